@@ -1,0 +1,65 @@
+#pragma once
+// Base of every window: the create / show / close-query / hide / destroy
+// handlers in the desktop's order, the hooks a settings store plugs into,
+// modal results, and the one place where a failing handler is caught and
+// shown in the general error box.
+#include <QDialog>
+#include <functional>
+
+class Services;
+class Form;
+
+// What a settings store needs to know of a window's life.
+class FormHooks {
+public:
+    virtual ~FormHooks() = default;
+    virtual void beforeShow(Form&) {}          // before FormShow, at every show
+    virtual void afterCloseGranted(Form&) {}   // after FormCloseQuery said yes
+    virtual void beforeDestroy(Form&) {}       // at the end of the run, before FormDestroy
+};
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+    Form(Services& services, QWidget* parent = nullptr);
+
+    Services& services() const { return services_; }
+    void setHooks(FormHooks* hooks) { hooks_ = hooks; }
+
+    // Shows the window modally; returns its modal result.
+    int ShowModal();
+    // A non-zero result closes a modal window once the running handler returns.
+    void setModalResult(int result);
+    int modalResult() const { return modalResult_; }
+
+    // Runs FormCreate once (call right after construction).
+    void create();
+    // Hides (FormHide) and runs the destroy hooks, then FormDestroy; for the
+    // end of the run.
+    void destroyForm();
+
+    // Runs a handler; an exception ends it and is shown in the general error
+    // box, and the program goes on.
+    void guard(const std::function<void()>& handler);
+
+protected:
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
+    virtual void FormHide() {}
+    virtual void FormDestroy() {}
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Escape and Enter press nothing
+    void reject() override;
+
+private:
+    Services& services_;
+    FormHooks* hooks_ = nullptr;
+    int modalResult_ = mrNone;
+    bool destroyed_ = false;
+};
