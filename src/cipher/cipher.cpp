@@ -1,0 +1,61 @@
+#include "cipher/cipher.h"
+
+#include <span>
+
+#include "cipher/generator.h"
+#include "cipher/keystream.h"
+#include "cipher/packing.h"
+#include "cipher/recipe.h"
+
+std::string CipherText;
+std::string CipherPassword;
+std::uint32_t GeneratorSeed = 0;
+
+void RandomizeFromClock(int hour, int minute, int second, int millisecond) {
+    GeneratorSeed = cipher::seedFromClock(hour, minute, second, millisecond);
+}
+
+std::uint32_t RandomBelow(std::uint32_t n) {
+    return cipher::randomBelow(GeneratorSeed, n);
+}
+
+void SeedFromPassword() {
+    GeneratorSeed = cipher::saltedSeed(CipherPassword, cipher::NoSalt);
+}
+
+void SeedFromSalted(const cipher::Salt& salt) {
+    GeneratorSeed = cipher::saltedSeed(CipherPassword, salt);
+}
+
+void XorPass() {
+    auto* data = reinterpret_cast<unsigned char*>(CipherText.data());
+    GeneratorSeed = cipher::xorKeystream(std::span(data, CipherText.size()), GeneratorSeed);
+}
+
+void PackPrintable() {
+    CipherText = cipher::packPrintable(CipherText);
+}
+
+void UnpackPrintable() {
+    CipherText = cipher::unpackPrintable(CipherText);
+}
+
+namespace {
+
+void runPasses(int version, cipher::Direction direction) {
+    if (const auto seed = cipher::xorPasses(CipherText, CipherPassword, version, direction)) {
+        GeneratorSeed = *seed;
+    }
+}
+
+}  // namespace
+
+void EncipherRecipe(int version) {
+    runPasses(version, cipher::Direction::Encipher);
+    PackPrintable();
+}
+
+void DecipherRecipe(int version) {
+    UnpackPrintable();
+    runPasses(version, cipher::Direction::Decipher);
+}
