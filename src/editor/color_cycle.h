@@ -1,0 +1,14 @@
+#pragma once
+// The 16-colour cycle of F5 (font) and Ctrl+F5 (background).
+#include "platform/font_spec.h"
+
+inline constexpr int kCycleLength = 16;
+
+// The index after `index`: one more, back to 1 after 16.
+int nextCycleIndex(int index);
+
+// Whether `index` names a colour of the cycle (1 to 16).
+bool isCycleIndex(int index);
+
+// The colour of a cycle index, 1 to 16.
+TColor cycleColor(int index);
