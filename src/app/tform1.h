@@ -16,6 +16,7 @@ class QMenu;
 class TextArea;
 class FindDialog;
 class ReplaceDialog;
+class SearchDialog;
 
 // Module state of the main window: one instance per process.
 namespace Unit1 {
@@ -124,6 +125,8 @@ class TForm1 : public Form {
 
     // Find and replace, and the whole-text transform of Shift+F12.
     void Find();
+    // The find-next request of either dialog, with its text and options.
+    void Find(SearchDialog* sender);
     void Replace();
     void FindNext1Click();
     void Rot13Whole();
