@@ -1,13 +1,69 @@
+// Find and replace handlers of the main window.
 #include "app/tform1.h"
+#include "editor/ansi_case.h"
+#include "editor/find_dialog.h"
+#include "editor/find_in_text.h"
+#include "editor/not_found_notice.h"
+#include "editor/replace_all_in_text.h"
+#include "editor/replace_dialog.h"
+#include "platform/cp1252.h"
+#include "platform/text_area.h"
 
-void TForm1::createSearchDialogs() {}
+namespace {
 
-void TForm1::Find() {}
+QString notFoundText(const std::string& findText) {
+    return QString::fromStdString(cp1252::toUtf8(NotFoundNotice(findText)));
+}
 
-void TForm1::Replace() {}
+}  // namespace
 
-void TForm1::FindNext1Click() {}
+void TForm1::createSearchDialogs() {
+    FindDialog1 = new FindDialog(this);
+    ReplaceDialog1 = new ReplaceDialog(this);
+    FindDialog1->OnFind = [this] { guard([this] { Find(FindDialog1); }); };
+    ReplaceDialog1->OnFind = [this] { guard([this] { Find(ReplaceDialog1); }); };
+    ReplaceDialog1->OnReplace = [this] { guard([this] { Replace(); }); };
+}
 
-void TForm1::Chercher1Click() {}
+void TForm1::Find() {
+    Find(FindDialog1);
+}
 
-void TForm1::ChercheretRemplacer1Click() {}
+void TForm1::Find(SearchDialog* sender) {
+    const std::string findText = sender->findText();
+    if (!FindInText(*mo, findText, sender->options())) {
+        ShowNotice(notFoundText(findText));
+    }
+}
+
+void TForm1::Replace() {
+    const std::string findText = ReplaceDialog1->findText();
+    const std::string replaceText = ReplaceDialog1->replaceText();
+    const SearchOptions options = ReplaceDialog1->options();
+    if (ReplaceDialog1->replaceAllRequested()) {
+        ReplaceAllInText(*mo, findText, replaceText, options);
+        return;
+    }
+    // An empty find text would "match" an empty selection and insert the
+    // replace text at the caret.
+    if (!findText.empty() && SameTextIgnoringCase(mo->selectedText(), findText)) {
+        mo->replaceSelection(replaceText);
+    }
+    if (!FindInText(*mo, findText, options)) {
+        ShowNotice(notFoundText(findText));
+    }
+}
+
+void TForm1::FindNext1Click() {
+    Find(FindDialog1);
+}
+
+void TForm1::Chercher1Click() {
+    FindDialog1->setFindText(mo->selectedText());
+    FindDialog1->execute();
+}
+
+void TForm1::ChercheretRemplacer1Click() {
+    ReplaceDialog1->setFindText(mo->selectedText());
+    ReplaceDialog1->execute();
+}

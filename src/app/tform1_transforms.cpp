@@ -1,7 +1,24 @@
+// Case conversion of the selection and ROT13 of the whole text.
 #include "app/tform1.h"
+#include "editor/lower_capitals.h"
+#include "editor/rott13.h"
+#include "editor/transform_selection.h"
+#include "editor/u_conv.h"
+#include "platform/text_area.h"
 
-void TForm1::MinusculesenMajuscules1Click() {}
+void TForm1::MinusculesenMajuscules1Click() {
+    TransformSelection(*mo, UpperNoAccent);
+}
 
-void TForm1::Majusculesenminuscules1Click() {}
+void TForm1::Majusculesenminuscules1Click() {
+    TransformSelection(*mo, LowerPlainCapitals);
+}
 
-void TForm1::Rot13Whole() {}
+void TForm1::Rot13Whole() {
+    const std::string text = mo->text();
+    std::string result = Rot13Text(text);
+    // A text without letters stays as it is, with no empty step to undo.
+    if (result != text) {
+        mo->replaceAllText(result);
+    }
+}

@@ -1,0 +1,102 @@
+#include "editor/search_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+
+SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    setModal(false);
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    fields_ = new QGridLayout;
+    options_ = new QGridLayout;
+    buttons_ = new QVBoxLayout;
+    left->addLayout(fields_);
+    left->addLayout(options_);
+    left->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(buttons_);
+
+    FindEdit = addField(QStringLiteral("Rechercher :"));
+    WholeWordBox = new QCheckBox(QStringLiteral("Mot entier uniquement"), this);
+    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
+    options_->addWidget(WholeWordBox, 0, 0);
+    options_->addWidget(MatchCaseBox, 1, 0);
+
+    FindNextButton = addButton(QStringLiteral("Suivant"), [this] {
+        if (OnFind) {
+            OnFind();
+        }
+    });
+    FindNextButton->setDefault(true);
+    needsFindText(FindNextButton);
+    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton->setAutoDefault(false);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_->addWidget(CancelButton);
+    buttons_->addStretch();
+    connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+}
+
+std::string SearchDialog::findText() const {
+    return cp1252::fromUtf8(FindEdit->text().toStdString());
+}
+
+void SearchDialog::setFindText(const std::string& bytes) {
+    FindEdit->setText(QString::fromStdString(cp1252::toUtf8(bytes)));
+}
+
+SearchOptions SearchDialog::options() const {
+    return {true, MatchCaseBox->isChecked(), WholeWordBox->isChecked()};
+}
+
+void SearchDialog::execute() {
+    show();
+    raise();
+    activateWindow();
+    FindEdit->setFocus();
+    FindEdit->selectAll();
+}
+
+QLineEdit* SearchDialog::addField(const QString& label) {
+    const int row = fields_->rowCount();
+    auto* edit = new QLineEdit(this);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(edit);
+    fields_->addWidget(caption, row, 0);
+    fields_->addWidget(edit, row, 1);
+    return edit;
+}
+
+QPushButton* SearchDialog::addButton(const QString& caption, std::function<void()> onClick) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    // Before "Annuler" when it is already there.
+    buttons_->insertWidget(CancelButton ? buttons_->indexOf(CancelButton) : buttons_->count(),
+                           button);
+    return button;
+}
+
+void SearchDialog::addBesideOptions(QWidget* widget) {
+    options_->addWidget(widget, 0, 1, 2, 1);
+}
+
+void SearchDialog::needsFindText(QPushButton* button) {
+    findTextButtons_.push_back(button);
+    updateButtons();
+}
+
+void SearchDialog::updateButtons() {
+    const bool hasText = !FindEdit->text().isEmpty();
+    for (QPushButton* button : findTextButtons_) {
+        button->setEnabled(hasText);
+    }
+}
