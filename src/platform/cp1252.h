@@ -10,6 +10,9 @@ namespace cp1252 {
 // every byte survives a round trip.
 char32_t toUnicode(unsigned char byte);
 
+// The same mapping as a table of 256 UTF-16 units, for bulk conversion.
+const char16_t* utf16Table();
+
 // The byte of a Unicode character, or -1 when the code page has none.
 int fromUnicode(char32_t ch);
 

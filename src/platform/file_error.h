@@ -5,6 +5,6 @@
 // A file could not be read or written; what() is the system's description
 // (UTF-8), ready for the general error box.
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

@@ -12,7 +12,9 @@ constexpr TColor systemColor(int index) {
 }
 constexpr TColor clWindow = systemColor(5);      // -2147483643
 constexpr TColor clWindowText = systemColor(8);  // -2147483640
-constexpr TColor rgbColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr TColor rgbColor(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 enum class FontPitch { fpDefault, fpVariable, fpFixed };
 

@@ -11,16 +11,16 @@ class Form;
 
 // What a settings store needs to know of a window's life.
 class FormHooks {
-public:
+  public:
     virtual ~FormHooks() = default;
-    virtual void beforeShow(Form&) {}          // before FormShow, at every show
-    virtual void afterCloseGranted(Form&) {}   // after FormCloseQuery said yes
-    virtual void beforeDestroy(Form&) {}       // at the end of the run, before FormDestroy
+    virtual void beforeShow(Form&) {}         // before FormShow, at every show
+    virtual void afterCloseGranted(Form&) {}  // after FormCloseQuery said yes
+    virtual void beforeDestroy(Form&) {}      // at the end of the run, before FormDestroy
 };
 
 class Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
     Form(Services& services, QWidget* parent = nullptr);
@@ -44,22 +44,46 @@ public:
     // box, and the program goes on.
     void guard(const std::function<void()>& handler);
 
-protected:
+    // Connects a signal (a button's clicked, a menu action's triggered) to a
+    // handler run through guard; the signal's arguments are dropped.
+    template <typename Sender, typename Signal, typename Handler>
+    QMetaObject::Connection connectHandler(Sender* sender, Signal signal, Handler handler) {
+        return connect(sender, signal, this, [this, handler]() { guard(handler); });
+    }
+
+    // With key preview on, FormKeyDown sees every key pressed in the window
+    // before the control that has the focus does, and never swallows it.
+    void setKeyPreview(bool on);
+    bool keyPreview() const { return keyPreview_; }
+
+  protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}
     virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
     virtual void FormHide() {}
     virtual void FormDestroy() {}
+    // Keys that reach the window, or every key of the window with key
+    // preview; run through guard.
+    virtual void FormKeyDown(QKeyEvent* event) { (void)event; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;  // Escape and Enter press nothing
     void reject() override;
+    void done(int result) override;
 
-private:
+  private:
     Services& services_;
     FormHooks* hooks_ = nullptr;
     int modalResult_ = mrNone;
     bool destroyed_ = false;
+    bool closePending_ = false;
+    bool closing_ = false;
+    bool keyPreview_ = false;
+
+    void closeForModalResult();
+    void prepareButtons();
 };

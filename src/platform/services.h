@@ -24,7 +24,7 @@ struct UtcTime {
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Modal box, OK only, no icon, caption "Scrivane"; its top-left corner at

@@ -11,7 +11,7 @@ class Services;
 
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit TextArea(Services& services, QWidget* parent = nullptr);
 
     std::string text() const;
@@ -38,6 +38,7 @@ public:
 
     bool isModified() const;
     void setModified(bool modified);
+    // Lines of text, a last empty line not counted: 0 for an empty text.
     int lineCount() const;
 
     FontSpec fontSpec() const;
@@ -50,4 +51,25 @@ public:
     // a failed save leaves the previous file intact.
     void loadFile(const QString& path);
     void saveFile(const QString& path) const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+  private:
+    void noteChange(int position, int removed, int added);
+    int toCrlf(int position) const;
+    int toDocument(int crlfPos) const;
+    void insertEntering(const QString& text);
+    QString selectionForClipboard() const;
+    bool handleClipboardKey(QKeyEvent* event);
+    void applyColors();
+
+    Services& services_;
+    FontSpec font_;
+    TColor background_ = clWindow;
+    bool modified_ = false;
+    bool loading_ = false;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// The program's two message boxes, both captioned "Scrivane", texts shown
+// as plain text.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Where a box of the given size goes: its top-left at wanted, except that a
+// negative coordinate leaves that axis centred on the screen.
+QPoint noticePosition(QPoint wanted, QSize size, const QRect& screen);
+
+// OK only, no icon.
+void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft);
+// OK only, error icon, centred.
+void showErrorBox(QWidget* owner, const QString& text);

@@ -1,0 +1,23 @@
+#pragma once
+// The one crossing between the program's text (code page 1252 bytes, CR LF)
+// and Qt's Unicode text.
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+// Bytes to document text: each byte through the code page table; CR LF, a
+// lone CR and a lone LF each become one '\n'.
+QString decodeDocument(std::string_view bytes);
+
+// Document text to bytes: every line break ('\n', '\r', U+2028, U+2029; CR LF
+// counts as one) becomes CR LF; a character without a byte becomes '?'.
+std::string encodeDocument(QStringView text);
+
+// Text entering the document from the keyboard, the clipboard or an input
+// method: characters without a byte become '?' (one per character, even
+// outside the basic plane); line breaks become '\n'.
+QString enteringText(QStringView text);
+
+// True when the text holds a character that enteringText would change.
+bool needsEnteringFix(QStringView text);

@@ -1,0 +1,84 @@
+#pragma once
+// Services for window tests: records every box and beep, answers dialogs
+// from a script, and keeps clock, locale, clipboard and paths in memory.
+// A dialog with no scripted answer fails the test and is cancelled, so no
+// test ever waits on a modal box. Constructing one also creates the test
+// program's QApplication.
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/services.h"
+
+struct RecordedNotice {
+    QString text;
+    QPoint topLeft;
+};
+
+class FakeServices : public Services {
+  public:
+    FakeServices();
+
+    void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
+    void showError(QWidget* owner, const QString& text) override;
+    void beep() override { ++beeps; }
+
+    UtcTime utcNow() override { return utc; }
+    QDateTime localNow() override { return local; }
+    std::uint32_t tickCount() override { return ticks; }
+
+    QString decimalSeparator() override { return decimal; }
+    QString currencySymbol() override { return currency; }
+    QString shortDateFormat() override { return dateFormat; }
+
+    bool clipboardHasText() override { return clipboard.has_value(); }
+    QString clipboardText() override { return clipboard.value_or(QString()); }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    void clearClipboard() override { clipboard.reset(); }
+
+    bool shellOpen(const QString& path) override;
+
+    std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) override;
+    std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) override;
+    std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) override;
+
+    QString executablePath() override { return exePath; }
+    QString defaultTextPath() override { return textPath; }
+    QString settingsPath() override { return iniPath; }
+
+    // The per-test folder the paths point into; removed with the fake.
+    QString folder() const { return dir_.path(); }
+    QString pathIn(const QString& name) const { return dir_.filePath(name); }
+
+    // What the program showed.
+    std::vector<RecordedNotice> notices;
+    std::vector<QString> errors;
+    int beeps = 0;
+    std::vector<QString> shellOpened;
+
+    // Scripted answers, used in order; nullopt is a cancel.
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<FontSpec>> fontAnswers;
+    // What the dialogs were asked.
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    std::vector<FontSpec> fontRequests;
+
+    UtcTime utc{12, 0, 0, 0};
+    QDateTime local{QDate(2026, 12, 6), QTime(12, 0)};
+    std::uint32_t ticks = 0;
+    QString decimal = QStringLiteral(",");
+    QString currency = QStringLiteral("€");
+    QString dateFormat = QStringLiteral("dd/MM/yyyy");
+    std::optional<QString> clipboard;
+    bool shellOpenResult = true;
+
+  private:
+    QTemporaryDir dir_;  // first, so the paths below can point into it
+
+  public:
+    QString exePath;
+    QString textPath;
+    QString iniPath;
+};
