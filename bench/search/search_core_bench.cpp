@@ -1,0 +1,104 @@
+// The find scan, replace-all and case conversion on long texts, each beside
+// the described one-step-at-a-time version.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "editor/replace_all.h"
+#include "editor/search.h"
+#include "editor/u_conv.h"
+#include "naive_search.h"
+#include "texts.h"
+
+namespace {
+
+constexpr size_t kFiftyMb = 50u << 20;
+
+const std::string& fiftyMbWithMatchAtEnd() {
+    static const std::string text = proseText(kFiftyMb) + "aiguille";
+    return text;
+}
+
+void BM_CopyText50MB(benchmark::State& state) {
+    const std::string& text = fiftyMbWithMatchAtEnd();
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+void BM_ScanBuffer50MB(benchmark::State& state) {
+    const std::string& text = fiftyMbWithMatchAtEnd();
+    const SearchOptions options{true, state.range(0) != 0, false};
+    for (auto _ : state) {
+        auto p = ScanBuffer(text.c_str(), static_cast<int>(text.size()), 0, 0, "aiguille", options);
+        benchmark::DoNotOptimize(p);
+    }
+}
+
+void BM_ScanBuffer50MBWholeWord(benchmark::State& state) {
+    const std::string& text = fiftyMbWithMatchAtEnd();
+    for (auto _ : state) {
+        auto p = ScanBuffer(text.c_str(), static_cast<int>(text.size()), 0, 0, "aiguille",
+                            {true, false, true});
+        benchmark::DoNotOptimize(p);
+    }
+}
+
+void BM_NaiveScan50MB(benchmark::State& state) {
+    const std::string& text = fiftyMbWithMatchAtEnd();
+    for (auto _ : state) {
+        auto p = naive::scanForward(text, 0, 0, "aiguille", state.range(0) != 0);
+        benchmark::DoNotOptimize(p);
+    }
+}
+
+// 6 MB of prose with `matches` occurrences of the find text spread through it.
+std::string replaceText(int64_t matches) {
+    return proseWithMarkers(6u << 20, " aiguille ", static_cast<size_t>(matches));
+}
+
+void BM_PlanReplaceAll6MB(benchmark::State& state) {
+    const std::string text = replaceText(state.range(0));
+    size_t replaced = 0;
+    for (auto _ : state) {
+        auto edit = PlanReplaceAll(text, 0, 0, "aiguille", "fil", {true, false, false});
+        replaced = static_cast<size_t>(edit->replacements);
+        std::string result = ApplyEdit(text, *edit);
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.counters["matches"] = static_cast<double>(replaced);
+}
+
+void BM_NaiveReplaceAll6MB(benchmark::State& state) {
+    const std::string text = replaceText(state.range(0));
+    for (auto _ : state) {
+        std::string result = naive::replaceAll(text, 0, "aiguille", "fil", false);
+        benchmark::DoNotOptimize(result.data());
+    }
+}
+
+void BM_UpperNoAccent10MB(benchmark::State& state) {
+    const std::string text = proseText(10u << 20);
+    for (auto _ : state) {
+        std::string buffer = text;
+        UpperNoAccent(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CopyText50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanBuffer50MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanBuffer50MBWholeWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveScan50MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanReplaceAll6MB)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveReplaceAll6MB)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_UpperNoAccent10MB)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
