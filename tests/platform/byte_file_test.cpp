@@ -1,0 +1,170 @@
+#include "platform/byte_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/file_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ByteFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "scrivane-bytes-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string contentOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void put(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    static mode_t modeOf(const std::string& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+    // Only the files the test made: a failed save leaves no temporary behind.
+    std::size_t entries() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    }
+
+    fs::path dir_;
+};
+
+std::string allBytes() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(ByteFile, EveryByteValueIsReadAndWrittenAsItIs) {
+    put(path("in.txt"), allBytes() + "\r\n\n\r");
+    EXPECT_EQ(readFileBytes(path("in.txt")), allBytes() + "\r\n\n\r");
+    writeFileBytes(path("out.txt"), allBytes());
+    EXPECT_EQ(contentOf(path("out.txt")), allBytes());
+    EXPECT_EQ(readFileBytes(path("out.txt")), allBytes());
+}
+
+TEST_F(ByteFile, ReplacesTheWholeContentAndLeavesNoTemporary) {
+    put(path("a.txt"), std::string(10000, 'x'));
+    writeFileBytes(path("a.txt"), "court");
+    EXPECT_EQ(contentOf(path("a.txt")), "court");
+    writeFileBytes(path("a.txt"), "");
+    EXPECT_EQ(contentOf(path("a.txt")), "");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ByteFile, KeepsThePermissionBitsOfTheFileItReplaces) {
+    put(path("a.txt"), "old");
+    ::chmod(path("a.txt").c_str(), 0640);
+    writeFileBytes(path("a.txt"), "new");
+    EXPECT_EQ(modeOf(path("a.txt")), 0640u);
+
+    const mode_t mask = ::umask(022);
+    writeFileBytes(path("new.txt"), "new");
+    ::umask(mask);
+    EXPECT_EQ(modeOf(path("new.txt")), 0644u);
+}
+
+TEST_F(ByteFile, WritesThroughSymbolicLinksAndKeepsThem) {
+    fs::create_directory(dir_ / "real");
+    put(path("real/target.txt"), "old");
+    fs::create_symlink("real/target.txt", dir_ / "link.txt");  // relative to the link's folder
+    fs::create_symlink(dir_ / "link.txt", dir_ / "chain.txt");
+
+    writeFileBytes(path("chain.txt"), "new");
+
+    EXPECT_TRUE(fs::is_symlink(dir_ / "chain.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+    EXPECT_EQ(contentOf(path("real/target.txt")), "new");
+}
+
+TEST_F(ByteFile, ADanglingLinkCreatesItsTarget) {
+    fs::create_symlink("made.txt", dir_ / "link.txt");
+    writeFileBytes(path("link.txt"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+    EXPECT_EQ(contentOf(path("made.txt")), "new");
+}
+
+// The save fails with the system's description and the previous file, or
+// the folder, stays as it was.
+TEST_F(ByteFile, AFailedSaveLeavesThePreviousFileIntact) {
+    put(path("readonly.txt"), "keep");
+    ::chmod(path("readonly.txt").c_str(), 0444);  // read-only even when run as root
+    fs::create_directory(dir_ / "folder");
+    struct Case {
+        std::string target;
+        const char* description;
+    };
+    for (const Case& c : {Case{path("readonly.txt"), std::strerror(EACCES)},
+                          Case{path("folder"), std::strerror(EISDIR)},
+                          Case{path("missing/a.txt"), std::strerror(ENOENT)}}) {
+        try {
+            writeFileBytes(c.target, "lost");
+            ADD_FAILURE() << "saved " << c.target;
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.target), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.description), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(contentOf(path("readonly.txt")), "keep");
+    EXPECT_EQ(modeOf(path("readonly.txt")), 0444u);
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    EXPECT_EQ(entries(), 2u);
+}
+
+// A write that stops half-way, as on a full disk: the file size limit makes
+// the system refuse the rest.
+TEST_F(ByteFile, AWriteCutShortLeavesThePreviousFileIntact) {
+    put(path("a.txt"), "previous");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    EXPECT_THROW(writeFileBytes(path("a.txt"), std::string(100000, 'z')), FileError);
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(contentOf(path("a.txt")), "previous");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ByteFile, ReadingAFolderOrAMissingFileFails) {
+    EXPECT_THROW(readFileBytes(dir_.string()), FileError);
+    try {
+        readFileBytes(path("absent.txt"));
+        ADD_FAILURE() << "read a missing file";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::strerror(ENOENT)), std::string::npos);
+    }
+}
