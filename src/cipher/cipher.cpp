@@ -40,22 +40,17 @@ void UnpackPrintable() {
     CipherText = cipher::unpackPrintable(CipherText);
 }
 
-namespace {
-
-void runPasses(int version, cipher::Direction direction) {
-    if (const auto seed = cipher::xorPasses(CipherText, CipherPassword, version, direction)) {
-        GeneratorSeed = *seed;
-    }
-}
-
-}  // namespace
-
 void EncipherRecipe(int version) {
-    runPasses(version, cipher::Direction::Encipher);
-    PackPrintable();
+    const auto after = cipher::seedAfterPasses(CipherPassword, version, cipher::Direction::Encipher,
+                                               CipherText.size());
+    CipherText = cipher::encipher(CipherText, CipherPassword, version);
+    GeneratorSeed = after.value_or(GeneratorSeed);
 }
 
 void DecipherRecipe(int version) {
-    UnpackPrintable();
-    runPasses(version, cipher::Direction::Decipher);
+    std::string plain = cipher::decipher(CipherText, CipherPassword, version);
+    const auto after =
+        cipher::seedAfterPasses(CipherPassword, version, cipher::Direction::Decipher, plain.size());
+    CipherText = std::move(plain);
+    GeneratorSeed = after.value_or(GeneratorSeed);
 }

@@ -1,12 +1,11 @@
 #include "cipher/keystream.h"
 
-#include <algorithm>
-#include <cstddef>
+#include <vector>
 
 #include "cipher/generator.h"
 
-// The hot loop is built twice on x86-64 with GCC, once for AVX2, and the
-// loader picks the one the processor runs; elsewhere it is built once.
+// The hot loop is built twice on x86-64 Linux with GCC, once for AVX2, and
+// the loader picks the one the processor runs; elsewhere it is built once.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define SCRIVANE_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -19,8 +18,9 @@ namespace {
 
 // Byte block * kLanes + l is keyed by lane l, which jumps kLanes steps per
 // block: the lanes are independent, so the compiler runs them side by side.
-constexpr std::size_t kLanes = 64;
+constexpr std::size_t kLanes = Keystream::kChunkMultiple;
 
+// The lanes of G generators.
 template <std::size_t G>
 struct Lanes {
     alignas(64) std::uint32_t state[G][kLanes];
@@ -40,13 +40,14 @@ struct Lanes {
         for (std::size_t g = 0; g < G; ++g) {
             k ^= state[g][l];
         }
-        return static_cast<std::uint8_t>(k >> 24);  // top bytes XORed alike
+        return static_cast<std::uint8_t>(k >> 24);  // top bytes XOR alike
     }
 };
 
 template <std::size_t G>
-[[gnu::always_inline]] inline void xorBlocks(Lanes<G>& lanes, unsigned char* bytes,
-                                             std::size_t blocks) {
+[[gnu::always_inline]] inline void xorBlocksOf(Lanes<G>& shared, unsigned char* bytes,
+                                               std::size_t blocks) {
+    Lanes<G> lanes = shared;  // a copy the byte stores cannot alias
     const Jump stride = Jump::steps(kLanes);
     for (std::size_t b = 0; b < blocks; ++b, bytes += kLanes) {
         for (std::size_t l = 0; l < kLanes; ++l) {
@@ -54,26 +55,25 @@ template <std::size_t G>
         }
         for (std::size_t g = 0; g < G; ++g) {
             for (std::size_t l = 0; l < kLanes; ++l) {
-                lanes.state[g][l] = lanes.state[g][l] * stride.multiplier + stride.increment;
+                lanes.state[g][l] = stride.apply(lanes.state[g][l]);
             }
         }
     }
+    shared = lanes;
 }
 
-SCRIVANE_CLONES void xorBlocks1(Lanes<1>& lanes, unsigned char* bytes, std::size_t blocks) {
-    xorBlocks(lanes, bytes, blocks);
+SCRIVANE_CLONES void xorBlocks(Lanes<1>& lanes, unsigned char* bytes, std::size_t blocks) {
+    xorBlocksOf(lanes, bytes, blocks);
 }
 
-SCRIVANE_CLONES void xorBlocks4(Lanes<4>& lanes, unsigned char* bytes, std::size_t blocks) {
-    xorBlocks(lanes, bytes, blocks);
+SCRIVANE_CLONES void xorBlocks(Lanes<4>& lanes, unsigned char* bytes, std::size_t blocks) {
+    xorBlocksOf(lanes, bytes, blocks);
 }
 
 template <std::size_t G>
-void xorGroup(std::span<unsigned char> bytes, const std::uint32_t* seeds,
-              void (*blockLoop)(Lanes<G>&, unsigned char*, std::size_t)) {
-    Lanes<G> lanes(seeds);
+void applyLanes(Lanes<G>& lanes, std::span<unsigned char> bytes) {
     const std::size_t blocks = bytes.size() / kLanes;
-    blockLoop(lanes, bytes.data(), blocks);
+    xorBlocks(lanes, bytes.data(), blocks);
     for (std::size_t i = blocks * kLanes, l = 0; i < bytes.size(); ++i, ++l) {
         bytes[i] ^= lanes.key(l);
     }
@@ -81,17 +81,34 @@ void xorGroup(std::span<unsigned char> bytes, const std::uint32_t* seeds,
 
 }  // namespace
 
+// Seeds go four to a group, the rest one by one.
+struct Keystream::State {
+    std::vector<Lanes<4>> quads;
+    std::vector<Lanes<1>> singles;
+};
+
+Keystream::Keystream(std::span<const std::uint32_t> seeds) : state_(std::make_unique<State>()) {
+    for (; seeds.size() >= 4; seeds = seeds.subspan(4)) {
+        state_->quads.emplace_back(seeds.data());
+    }
+    for (const std::uint32_t& seed : seeds) {
+        state_->singles.emplace_back(&seed);
+    }
+}
+
+Keystream::~Keystream() = default;
+
+void Keystream::apply(std::span<unsigned char> bytes) {
+    for (auto& lanes : state_->quads) {
+        applyLanes(lanes, bytes);
+    }
+    for (auto& lanes : state_->singles) {
+        applyLanes(lanes, bytes);
+    }
+}
+
 void xorKeystreams(std::span<unsigned char> bytes, std::span<const std::uint32_t> seeds) {
-    if (bytes.empty()) {
-        return;
-    }
-    while (seeds.size() >= 4) {
-        xorGroup<4>(bytes, seeds.data(), xorBlocks4);
-        seeds = seeds.subspan(4);
-    }
-    for (const std::uint32_t seed : seeds) {
-        xorGroup<1>(bytes, &seed, xorBlocks1);
-    }
+    Keystream(seeds).apply(bytes);
 }
 
 std::uint32_t xorKeystream(std::span<unsigned char> bytes, std::uint32_t seed) {

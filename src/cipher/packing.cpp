@@ -1,8 +1,14 @@
 #include "cipher/packing.h"
 
+#include <algorithm>
+
+#include "cipher/packing_avx2.h"
+
 namespace cipher {
 
 namespace {
+
+constexpr std::size_t kBlock = 8;  // groups the wide loops take at once
 
 unsigned byteAt(std::string_view s, std::size_t i) {
     return static_cast<unsigned char>(s[i]);
@@ -21,52 +27,79 @@ void packGroup(const unsigned (&b)[3], std::size_t count, char* out) {
     out[count] = printable((b[0] >> 6) * 16 + (b[1] >> 6) * 4 + (b[2] >> 6));
 }
 
-// Characters outside the alphabet give a negative value; division then
-// truncates toward zero, as stored texts were decoded.
 int valueOf(unsigned char c) {
     return static_cast<int>(c) - kAlphabetFirst;
 }
 
-unsigned char decodeByte(unsigned char c, int highBits) {
-    return static_cast<unsigned char>((valueOf(c) | (highBits * 64)) & 0xFF);
+char decodeByte(unsigned char c, int highBits) {
+    return static_cast<char>((valueOf(c) | (highBits * 64)) & 0xFF);
 }
 
 void unpackGroup(const char* data, unsigned char keyChar, std::size_t count, char* out) {
     const int v = valueOf(keyChar);
     const int high[3] = {(v / 16) & 3, (v / 4) & 3, v & 3};
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = static_cast<char>(decodeByte(static_cast<unsigned char>(data[i]), high[i]));
+        out[i] = decodeByte(static_cast<unsigned char>(data[i]), high[i]);
+    }
+}
+
+void unpackFullGroups(const char* chars, std::size_t groups, char* out) {
+    std::size_t g = 0;
+    while (g < groups) {
+        g += avx2::unpackGroups(chars + 4 * g, groups - g,
+                                reinterpret_cast<unsigned char*>(out + 3 * g));
+        // What the wide loop left: a block with an outsider, or the tail.
+        for (const std::size_t stop = std::min(groups, g + kBlock); g < stop; ++g) {
+            const char* group = chars + 4 * g;
+            unpackGroup(group, static_cast<unsigned char>(group[3]), 3, out + 3 * g);
+        }
     }
 }
 
 }  // namespace
 
+void packInto(std::string_view bytes, char* out) {
+    const std::size_t full = bytes.size() / 3;
+    std::size_t g =
+        avx2::packGroups(reinterpret_cast<const unsigned char*>(bytes.data()), full, out);
+    for (; g < full; ++g) {
+        const std::size_t i = 3 * g;
+        packGroup({byteAt(bytes, i), byteAt(bytes, i + 1), byteAt(bytes, i + 2)}, 3, out + 4 * g);
+    }
+    if (const std::size_t rest = bytes.size() - 3 * full; rest > 0) {
+        const std::size_t i = 3 * full;
+        packGroup({byteAt(bytes, i), rest > 1 ? byteAt(bytes, i + 1) : 0u, 0u}, rest,
+                  out + 4 * full);
+    }
+}
+
+void unpackRange(std::string_view chars, std::size_t first, std::size_t count, char* out) {
+    const std::size_t total = unpackedLength(chars.size());
+    const std::size_t end = std::min(total, first + count);
+    if (first >= end) {
+        return;
+    }
+    const std::size_t firstGroup = first / 3;
+    const std::size_t fullEnd = std::min(end, total / 3 * 3);
+    if (fullEnd > first) {
+        unpackFullGroups(chars.data() + 4 * firstGroup, (fullEnd - first) / 3, out);
+    }
+    // A last partial group takes its top bits from the text's last character.
+    if (end > fullEnd) {
+        unpackGroup(chars.data() + 4 * (fullEnd / 3), static_cast<unsigned char>(chars.back()),
+                    end - fullEnd, out + (fullEnd - first));
+    }
+}
+
 std::string packPrintable(std::string_view bytes) {
     std::string out(packedLength(bytes.size()), '\0');
-    char* o = out.data();
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3, o += 4) {
-        packGroup({byteAt(bytes, i), byteAt(bytes, i + 1), byteAt(bytes, i + 2)}, 3, o);
-    }
-    if (const std::size_t rest = bytes.size() - i; rest > 0) {
-        packGroup({byteAt(bytes, i), rest > 1 ? byteAt(bytes, i + 1) : 0u, 0u}, rest, o);
-    }
+    packInto(bytes, out.data());
     return out;
 }
 
 std::string unpackPrintable(std::string_view chars) {
-    const std::size_t size = unpackedLength(chars.size());
-    std::string out(size, '\0');
-    const std::size_t full = size / 3;
-    for (std::size_t g = 0; g < full; ++g) {
-        const char* group = chars.data() + 4 * g;
-        unpackGroup(group, static_cast<unsigned char>(group[3]), 3, out.data() + 3 * g);
-    }
-    // A last partial group takes its top bits from the text's last character.
-    if (const std::size_t rest = size - 3 * full; rest > 0) {
-        unpackGroup(chars.data() + 4 * full, static_cast<unsigned char>(chars.back()), rest,
-                    out.data() + 3 * full);
-    }
+    std::string out(unpackedLength(chars.size()), '\0');
+    unpackRange(chars, 0, out.size(), out.data());
     return out;
 }
 

@@ -20,9 +20,17 @@ constexpr std::size_t unpackedLength(std::size_t chars) {
     return chars < 2 ? 0 : (chars - 1) - (chars - 1) / 4;
 }
 
-std::string packPrintable(std::string_view bytes);
+// Writes the packedLength(bytes.size()) characters of bytes, which start a
+// group, at out.
+void packInto(std::string_view bytes, char* out);
 
-// Any characters unpack, those outside the alphabet by the same formulas.
+// Writes bytes [first, first + count) of the unpacked form of chars at out;
+// first is a multiple of 3, and so is count unless the range runs to the end. Any characters
+// unpack, those outside the alphabet by the same formulas, their value c - 59 then being negative
+// and divided with truncation toward zero.
+void unpackRange(std::string_view chars, std::size_t first, std::size_t count, char* out);
+
+std::string packPrintable(std::string_view bytes);
 std::string unpackPrintable(std::string_view chars);
 
 }  // namespace cipher

@@ -1,42 +1,70 @@
 #include "cipher/recipe.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
-#include <vector>
 
 #include "cipher/generator.h"
 #include "cipher/keystream.h"
+#include "cipher/large_string.h"
 #include "cipher/packing.h"
 #include "cipher/salts.h"
 
 namespace cipher {
 
-std::optional<std::uint32_t> xorPasses(std::string& bytes, std::string_view password, int version,
-                                       Direction direction) {
-    const std::span<const Salt> salts = versionSalts(version);
+namespace {
+
+// Small enough to stay in the first-level cache between the XOR and the
+// packing; a whole number of packing groups and of keystream lanes.
+constexpr std::size_t kChunk = 3 * Keystream::kChunkMultiple * 64;
+
+std::span<unsigned char> bytesOf(char* data, std::size_t size) {
+    return {reinterpret_cast<unsigned char*>(data), size};
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> passSeeds(std::string_view password, int version) {
+    std::vector<std::uint32_t> seeds;
+    for (const Salt& salt : versionSalts(version)) {
+        seeds.push_back(saltedSeed(password, salt));
+    }
+    return seeds;
+}
+
+std::optional<std::uint32_t> seedAfterPasses(std::string_view password, int version,
+                                             Direction direction, std::size_t size) {
+    const auto salts = versionSalts(version);
     if (salts.empty()) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> seeds;
-    for (const Salt& salt : salts) {
-        seeds.push_back(saltedSeed(password, salt));
-    }
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    xorKeystreams(std::span(data, bytes.size()), seeds);
-    // Deciphering runs the passes backwards, so its last pass is the first salt's.
-    const std::uint32_t lastSeed = direction == Direction::Encipher ? seeds.back() : seeds.front();
-    return Jump::steps(bytes.size()).apply(lastSeed);
+    const Salt& last = direction == Direction::Encipher ? salts.back() : salts.front();
+    return Jump::steps(size).apply(saltedSeed(password, last));
 }
 
 std::string encipher(std::string_view text, std::string_view password, int version) {
-    std::string bytes(text);
-    xorPasses(bytes, password, version, Direction::Encipher);
-    return packPrintable(bytes);
+    std::string out = largeString(packedLength(text.size()));
+    Keystream keystream(passSeeds(password, version));
+    std::array<char, kChunk> chunk;
+    for (std::size_t pos = 0; pos < text.size(); pos += kChunk) {
+        const std::size_t size = std::min(kChunk, text.size() - pos);
+        std::memcpy(chunk.data(), text.data() + pos, size);
+        keystream.apply(bytesOf(chunk.data(), size));
+        packInto(std::string_view(chunk.data(), size), out.data() + pos / 3 * 4);
+    }
+    return out;
 }
 
 std::string decipher(std::string_view packed, std::string_view password, int version) {
-    std::string bytes = unpackPrintable(packed);
-    xorPasses(bytes, password, version, Direction::Decipher);
-    return bytes;
+    std::string out = largeString(unpackedLength(packed.size()));
+    Keystream keystream(passSeeds(password, version));
+    for (std::size_t pos = 0; pos < out.size(); pos += kChunk) {
+        const std::size_t size = std::min(kChunk, out.size() - pos);
+        unpackRange(packed, pos, size, out.data() + pos);
+        keystream.apply(bytesOf(out.data() + pos, size));
+    }
+    return out;
 }
 
 }  // namespace cipher

@@ -76,6 +76,25 @@ TEST(Recipe, MatchesThePlainPassByPassComputation) {
     }
 }
 
+// Long texts go through in chunks and wide blocks: their seams, and
+// characters outside the alphabet amid valid ones, must not show.
+TEST(Recipe, LongTextsMatchThePlainComputationAcrossChunks) {
+    std::mt19937 rng(9);
+    for (const std::size_t size : {12287u, 12288u, 12289u, 40001u}) {
+        const std::string text = cipher_test::randomBytes(rng, size);
+        for (const int version : {0, 2}) {
+            std::string enciphered = cipher::encipher(text, "pw", version);
+            ASSERT_EQ(enciphered, cipher::reference::encipher(text, "pw", version)) << size;
+            for (const std::size_t at : {std::size_t{5}, size / 2, size - 1}) {
+                enciphered[at] = static_cast<char>(0xE9);
+            }
+            ASSERT_EQ(cipher::decipher(enciphered, "pw", version),
+                      cipher::reference::decipher(enciphered, "pw", version))
+                << size;
+        }
+    }
+}
+
 TEST(Recipe, WrongPasswordOrVersionGivesOtherBytesSilently) {
     const std::string text = "Rendez-vous \xE0 midi\r\n";
     const std::string enciphered = cipher::encipher(text, "secret", 2);
@@ -101,17 +120,14 @@ TEST(Recipe, PasswordAndSaltHashAsOneString) {
 TEST(Recipe, LeavesTheGeneratorWhereTheLastPassEnds) {
     const std::string text = "0123456789";
     for (const auto direction : {cipher::Direction::Encipher, cipher::Direction::Decipher}) {
-        std::string bytes = text;
-        const auto seed = cipher::xorPasses(bytes, "pw", 2, direction);
         const cipher::Salt& last =
             direction == cipher::Direction::Encipher ? cipher::SaltB4 : cipher::SaltB1;
         std::string plain = text;
-        ASSERT_TRUE(seed.has_value());
-        EXPECT_EQ(*seed, cipher::reference::xorPass(plain, cipher::saltedSeed("pw", last)));
+        const std::uint32_t expected =
+            cipher::reference::xorPass(plain, cipher::saltedSeed("pw", last));
+        EXPECT_EQ(cipher::seedAfterPasses("pw", 2, direction, text.size()), expected);
     }
-    std::string bytes = text;
-    EXPECT_FALSE(cipher::xorPasses(bytes, "pw", -1, cipher::Direction::Encipher).has_value());
-    EXPECT_EQ(bytes, text);
+    EXPECT_FALSE(cipher::seedAfterPasses("pw", -1, cipher::Direction::Encipher, 10).has_value());
 }
 
 TEST(Keystream, AnyNumberOfSeedsEqualsOnePassEach) {

@@ -1,0 +1,27 @@
+#include "cipher/large_string.h"
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace cipher {
+
+std::string largeString(std::size_t size) {
+    std::string s;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (size >= 2 * kHugePage) {
+        s.reserve(size);
+        const auto start = reinterpret_cast<std::uintptr_t>(s.data());
+        const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+        // Only advice: when it is refused the pages are simply small.
+        madvise(reinterpret_cast<void*>(aligned), size - (aligned - start), MADV_HUGEPAGE);
+    }
+#endif
+    s.resize(size);
+    return s;
+}
+
+}  // namespace cipher
