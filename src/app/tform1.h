@@ -10,6 +10,7 @@
 #include "platform/form.h"
 
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -95,10 +96,6 @@ class TForm1 : public Form {
     void LoadTextFile(const QString& path);
     void SaveTextFile(const QString& path);
 
-    // Key handlers: the window's sees every key first; neither swallows it.
-    void FormKeyDown(FunctionKey key, KeyModifiers modifiers);
-    void moKeyDown(FunctionKey key, KeyModifiers modifiers);
-
     void CheckBox1Click();
     void PopupMenu1Popup();
 
@@ -138,6 +135,10 @@ class TForm1 : public Form {
     void FormHide() override;
     void FormDestroy() override;
     void FormResize();
+    // Key handlers: the window's sees every key first (key preview), then
+    // the text area's; neither swallows the key.
+    void FormKeyDown(QKeyEvent* event) override;
+    void moKeyDown(QKeyEvent* event);
 
     // Gives `mo` a font; false when the text area cannot take it. A seam for
     // tests of the failure path.
@@ -145,7 +146,6 @@ class TForm1 : public Form {
 
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void createControls();

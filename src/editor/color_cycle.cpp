@@ -1,6 +1,7 @@
 #include "editor/color_cycle.h"
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -40,4 +41,27 @@ TColor cycleColor(int index) {
         throw std::out_of_range("colour cycle index");
     }
     return kColors[static_cast<std::size_t>(index - 1)];
+}
+
+std::optional<int> cycleIndexFromCaption(const std::string& caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return caption.empty() ? std::optional<int>(0) : std::nullopt;
+    }
+    const std::size_t last = caption.find_last_not_of(' ') + 1;
+    std::size_t start = first;
+    if (caption[start] == '+' && start + 1 < caption.size() && caption[start + 1] != '-') {
+        ++start;
+    }
+    int value = 0;
+    const char* end = caption.data() + last;
+    const auto [stop, error] = std::from_chars(caption.data() + start, end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string notAnIntegerMessage(const std::string& caption) {
+    return "'" + caption + "' n'est pas une valeur enti\xC3\xA8re correcte";
 }

@@ -8,4 +8,5 @@ list(APPEND EDITOR_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/path_names.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_entries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_centre.cpp
 )

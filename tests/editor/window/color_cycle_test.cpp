@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +47,37 @@ TEST(ColorCycle, OnlyOneToSixteenHaveColours) {
     EXPECT_TRUE(isCycleIndex(16));
     EXPECT_THROW(cycleColor(0), std::out_of_range);
     EXPECT_THROW(cycleColor(17), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+struct CaptionCase {
+    std::string caption;
+    std::optional<int> expected;
+};
+
+class CycleCaptionTest : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CycleCaptionTest, ReadsTheStoredIndex) {
+    EXPECT_EQ(cycleIndexFromCaption(GetParam().caption), GetParam().expected)
+        << "'" << GetParam().caption << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CycleCaptionTest,
+    testing::Values(CaptionCase{"", 0}, CaptionCase{"7", 7}, CaptionCase{"16", 16},
+                    CaptionCase{"-3", -3}, CaptionCase{"+4", 4}, CaptionCase{" 12 ", 12},
+                    CaptionCase{"2147483647", 2147483647},
+                    CaptionCase{"-2147483648", -2147483647 - 1},
+                    CaptionCase{"2147483648", std::nullopt}, CaptionCase{"abc", std::nullopt},
+                    CaptionCase{"1x", std::nullopt}, CaptionCase{"1.5", std::nullopt},
+                    CaptionCase{" ", std::nullopt}, CaptionCase{"+-1", std::nullopt},
+                    CaptionCase{"+", std::nullopt}));
+
+TEST(CycleCaption, MessageQuotesTheCaption) {
+    EXPECT_EQ(notAnIntegerMessage("abc"), "'abc' n'est pas une valeur enti\xC3\xA8re correcte");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// Start of the program: the application, its five windows, the message loop.
+#include <QApplication>
+
+#include "app/tform1.h"
+#include "platform/app_setup.h"
+#include "platform/qt_services.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setupApplication(application);
+    QtServices services;
+
+    // Created in this order: TForm1, TForm2, TForm11, TForm10, TForm12.
+    TForm1 form1(services);
+    form1.create();
+    form1.setCommandLineArguments(QApplication::arguments().mid(1));
+    form1.setToolWindows(nullptr, nullptr, nullptr, nullptr);
+
+    // Closing the main window, the only one left visible, ends the loop.
+    form1.show();
+    const int result = QApplication::exec();
+
+    form1.destroyForm();
+    return result;
+}

@@ -1,0 +1,173 @@
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "app/tform1.h"
+#include "editor/color_cycle.h"
+#include "editor/font_size.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "platform/text_area.h"
+
+namespace {
+
+FunctionKey functionKeyOf(int qtKey) {
+    if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12) {
+        return FunctionKey::Other;
+    }
+    return static_cast<FunctionKey>(qtKey - Qt::Key_F1);
+}
+
+KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
+}
+
+}  // namespace
+
+// The text area's own handler runs after the window's, which key preview
+// has run already.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool stopped = Form::eventFilter(watched, event);
+    if (watched == mo && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        guard([this, keyEvent] { moKeyDown(keyEvent); });
+    }
+    return stopped;
+}
+
+void TForm1::FormKeyDown(QKeyEvent* event) {
+    runKeyCommand(formKeyCommand(functionKeyOf(event->key()), modifiersOf(event->modifiers())));
+}
+
+void TForm1::moKeyDown(QKeyEvent* event) {
+    if (isInsertDateKey(functionKeyOf(event->key()), modifiersOf(event->modifiers()))) {
+        insertDate();
+    }
+}
+
+void TForm1::runKeyCommand(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::None:
+            break;
+        case KeyCommand::OpenHelpGuide:
+            OpenHelpGuide();
+            break;
+        case KeyCommand::OpenExeHelp:
+            OpenExeHelp();
+            break;
+        case KeyCommand::FindWithSelection:
+            Chercher1Click();
+            break;
+        case KeyCommand::ReplaceWithSelection:
+            ChercheretRemplacer1Click();
+            break;
+        case KeyCommand::NextFontColor:
+            NextFontColor();
+            break;
+        case KeyCommand::NextBackColor:
+            NextBackColor();
+            break;
+        case KeyCommand::FindNext:
+            FindNext1Click();
+            break;
+        case KeyCommand::ToggleBold:
+            toggleStyle(&FontSpec::bold);
+            break;
+        case KeyCommand::ToggleItalic:
+            toggleStyle(&FontSpec::italic);
+            break;
+        case KeyCommand::SmallerFont:
+            stepFontSize(-1);
+            break;
+        case KeyCommand::LargerFont:
+            stepFontSize(+1);
+            break;
+        case KeyCommand::FontDialog:
+            chooseFont();
+            break;
+        case KeyCommand::ToggleStayOnTop:
+            CheckBox1->setChecked(!CheckBox1->isChecked());
+            break;
+        case KeyCommand::Rot13Whole:
+            Rot13Whole();
+            break;
+    }
+}
+
+void TForm1::insertDate() {
+    const QString date = services().localNow().toString(services().shortDateFormat());
+    mo->replaceSelection(cp1252::fromUtf8(date.toStdString()));
+}
+
+bool TForm1::applyFont(const FontSpec& font) {
+    try {
+        mo->setFontSpec(font);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return mo->fontSpec() == font;
+}
+
+void TForm1::toggleStyle(bool FontSpec::*flag) {
+    FontSpec font = mo->fontSpec();
+    font.*flag = !(font.*flag);
+    if (applyFont(font)) {
+        return;
+    }
+    services().beep();
+    FontSpec plain = mo->fontSpec();
+    plain.bold = plain.italic = plain.underline = plain.strikeOut = false;
+    applyFont(plain);
+}
+
+void TForm1::stepFontSize(int step) {
+    FontSpec font = mo->fontSpec();
+    const int size = steppedFontSize(font.size(), step);
+    if (isApplicableFontSize(size)) {
+        font.setSize(size);
+        if (applyFont(font)) {
+            return;
+        }
+    }
+    services().beep();
+    FontSpec fallback = mo->fontSpec();
+    fallback.setSize(kFallbackFontSize);
+    applyFont(fallback);
+}
+
+void TForm1::chooseFont() {
+    FontDialog1.Font = mo->fontSpec();
+    const std::optional<FontSpec> chosen = services().fontDialog(this, FontDialog1.Font);
+    if (chosen) {
+        FontDialog1.Font = *chosen;
+        mo->setFontSpec(*chosen);
+    }
+}
+
+void TForm1::NextFontColor() {
+    nextColor(Unit1::FontColorIndex, CoulFont, &TForm1::setFontColor);
+}
+
+void TForm1::NextBackColor() {
+    nextColor(Unit1::BackColorIndex, CoulFd, &TForm1::setBackColor);
+}
+
+// The cycle never looks at the current colour, only at its own index.
+void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor)) {
+    index = nextCycleIndex(index);
+    caption->setText(QString::number(index));
+    if (isCycleIndex(index)) {
+        (this->*apply)(cycleColor(index));
+    }
+}
+
+void TForm1::setFontColor(TColor color) {
+    FontSpec font = mo->fontSpec();
+    font.color = color;
+    mo->setFontSpec(font);
+}
+
+void TForm1::setBackColor(TColor color) {
+    mo->setBackground(color);
+}
