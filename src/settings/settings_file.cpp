@@ -151,12 +151,13 @@ std::string SettingsFile::ReadText(std::string_view section, std::string_view ke
 
 void SettingsFile::WriteText(std::string_view section, std::string_view key,
                              std::string_view value) {
-    Line line = classify(concat({key, "=", oneLine(value)}));
     changed_ = true;
     if (const auto at = findKey(section, key)) {
-        lines_[*at] = std::move(line);
+        // The key keeps its spelling; only the value changes.
+        lines_[*at] = classify(concat({lines_[*at].name, "=", oneLine(value)}));
         return;
     }
+    Line line = classify(concat({key, "=", oneLine(value)}));
     if (const auto header = findHeader(section)) {
         std::size_t end = blockEnd(*header);
         while (end > *header + 1 && isBlankLine(lines_[end - 1].text))
