@@ -7,3 +7,13 @@ if(TARGET scrivane_core_editor)
     )
     target_link_libraries(editor_search_core_tests PRIVATE scrivane_core_editor)
 endif()
+
+if(NOT SCRIVANE_CORE_ONLY AND TARGET scrivane_ui_editor)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    scrivane_test(editor_search_window_tests
+        ${CMAKE_CURRENT_LIST_DIR}/search_dialogs_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/search_text_area_test.cpp
+    )
+    target_link_libraries(editor_search_window_tests PRIVATE scrivane_ui_editor
+                          scrivane_test_support Qt6::Test)
+endif()
