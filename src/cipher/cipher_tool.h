@@ -1,0 +1,25 @@
+#pragma once
+// scrivane-cipher as a function of its arguments and streams, so it can be
+// tested without a terminal.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cipher {
+
+struct ToolIo {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // Asks the user for the password; nothing when no one can be asked.
+    std::function<std::optional<std::string>()> askPassword;
+};
+
+// Exit status: 0 done, 1 a file could not be read or written, 2 a usage
+// error or a refused password.
+int runCipherTool(std::span<const std::string_view> args, ToolIo& io);
+
+}  // namespace cipher

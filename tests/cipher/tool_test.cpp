@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cipher/cipher_tool.h"
+#include "cipher/password_bytes.h"
+#include "cipher/recipe.h"
+#include "cipher/tool_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+TEST(ToolPassword, Utf8BecomesCodePage1252Bytes) {
+    const struct {
+        std::string line;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"caf\xC3\xA9", "caf\xE9"},  // UTF-8 "café"
+        {"caf\xE9", "caf\xE9"},      // not UTF-8: already the bytes
+        {"\xE2\x82\xAC"
+         "5",
+         "\x80"
+         "5"},                 // the euro sign has byte 0x80
+        {"\xC2\x81", "\x81"},  // an undefined byte survives
+        {"abc", "abc"},
+        {" pw ", " pw "},                     // never trimmed
+        {"\xE6\x97\xA5", std::nullopt},       // a character the code page lacks
+        {"a\xF0\x9F\x98\x80", std::nullopt},  // likewise past the basic plane
+        {"\xC0\xA9", "\xC0\xA9"},             // an overlong form is not UTF-8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cipher::passwordBytes(c.line), c.bytes) << c.line;
+    }
+}
+
+TEST(ToolPassword, FirstLineOfAFile) {
+    EXPECT_EQ(cipher::firstLine("secret\r\nrest"), "secret");
+    EXPECT_EQ(cipher::firstLine("secret\nrest"), "secret");
+    EXPECT_EQ(cipher::firstLine("secret"), "secret");
+    EXPECT_EQ(cipher::firstLine("\xEF\xBB\xBFsecret\n"), "secret");
+    EXPECT_EQ(cipher::firstLine("\nsecret"), "");
+}
+
+TEST(ToolCommandLine, AcceptsModesVersionsAndFiles) {
+    const std::vector<std::string_view> args{"decrypt", "--version=470", "in.txt",
+                                             "--password-file", "pw.txt"};
+    const auto parsed = cipher::parseCommandLine(args);
+    const auto* options = std::get_if<cipher::ToolOptions>(&parsed);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->direction, cipher::Direction::Decipher);
+    EXPECT_EQ(options->version, 1);
+    EXPECT_EQ(options->inputPath, "in.txt");
+    EXPECT_EQ(options->passwordFile, "pw.txt");
+    EXPECT_EQ(cipher::versionIndex("450"), 0);
+    EXPECT_EQ(cipher::versionIndex("472"), 1);
+    EXPECT_EQ(cipher::versionIndex("480"), 2);
+    EXPECT_EQ(cipher::versionIndex("460"), std::nullopt);
+}
+
+TEST(ToolCommandLine, RefusesWhatItCannotUse) {
+    const std::vector<std::vector<std::string_view>> refused{
+        {},
+        {"encrypt"},
+        {"--version", "450"},
+        {"crypt", "--version", "450"},
+        {"encrypt", "--version", "999"},
+        {"encrypt", "--version"},
+        {"encrypt", "--version", "450", "--password", "secret"},
+        {"encrypt", "--version", "450", "--password=secret"},
+        {"encrypt", "--version", "450", "--bogus"},
+        {"encrypt", "--version", "450", "a.txt", "b.txt"},
+        {"encrypt", "--version", "450", "--password-file"},
+    };
+    for (const auto& args : refused) {
+        EXPECT_TRUE(std::holds_alternative<cipher::UsageError>(cipher::parseCommandLine(args)))
+            << args.size();
+    }
+}
+
+// A folder of its own and the streams of one run of the tool.
+class Tool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("scrivane-cipher-test-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string file(const std::string& name, const std::string& content) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    int run(std::vector<std::string_view> args, const std::string& input = "") {
+        in.str(input);
+        out.str("");
+        err.str("");
+        cipher::ToolIo io{in, out, err, [this] { return typed; }};
+        return cipher::runCipherTool(args, io);
+    }
+
+    fs::path dir_;
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::optional<std::string> typed;  // what the user types at the prompt
+};
+
+TEST_F(Tool, EnciphersStandardInputWithAPasswordFile) {
+    const std::string pw = file("pw", "caf\xC3\xA9\r\n");
+    EXPECT_EQ(run({"encrypt", "--version", "475", "--password-file", pw}, "Hello\r\nWorld"), 0);
+    // The same text and the code page bytes of "café" as the library gives.
+    EXPECT_EQ(out.str(), cipher::encipher("Hello\r\nWorld", "caf\xE9", 2));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Tool, DeciphersAFileWithATypedPassword) {
+    const std::string text = "ligne 1\r\nligne \xE9\0\xFF"s;
+    const std::string input = file("in", cipher::encipher(text, "pw", 0));
+    typed = "pw";
+    EXPECT_EQ(run({"decrypt", "--version", "450", input}), 0);
+    EXPECT_EQ(out.str(), text);
+}
+
+TEST_F(Tool, RefusedPasswordsAndFailuresSayWhyAndFail) {
+    const std::string empty = file("empty", "\nsecond line");
+    const std::string wide = file("wide", "\xE6\x97\xA5\n");
+    const std::string pw = file("pw", "pw");
+    const struct {
+        std::vector<std::string_view> args;
+        int status;
+    } cases[] = {
+        {{"encrypt", "--version", "450", "--password-file", empty}, 2},
+        {{"encrypt", "--version", "450", "--password-file", wide}, 2},
+        {{"encrypt", "--version", "450"}, 2},  // no terminal answered
+        {{"encrypt", "--version", "450", "--password-file", pw, "/no/such/file"}, 1},
+        {{"encrypt", "--version", "450", "--password-file", "/no/such/pw"}, 1},
+        {{"encrypt", "--version", "450", "--password-file", pw, dir_.string()}, 1},
+        {{"encrypt"}, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args, "text"), c.status) << c.args.size();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str(), "");
+    }
+}
+
+// The built program itself, through a shell: its exit status and bytes.
+TEST_F(Tool, ProgramRoundTripsThroughPipes) {
+    const std::string text = "Caf\xE9\r\nl\xE0-bas \x80\x00\xFF"s;
+    const std::string input = file("in", text);
+    const std::string pw = file("pw", "caf\xC3\xA9\n");
+    const std::string tool = SCRIVANE_CIPHER_TOOL;
+    const std::string packed = (dir_ / "packed").string();
+    const std::string back = (dir_ / "back").string();
+    const std::string command = tool + " encrypt --version 470 --password-file '" + pw + "' '" +
+                                input + "' > '" + packed + "' && " + tool +
+                                " decrypt --version 470 --password-file '" + pw + "' < '" + packed +
+                                "' > '" + back + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream packedFile(packed, std::ios::binary), backFile(back, std::ios::binary);
+    const std::string packedText{std::istreambuf_iterator<char>(packedFile), {}};
+    const std::string backText{std::istreambuf_iterator<char>(backFile), {}};
+    // Fixed vector, computed separately (see the recipe tests).
+    EXPECT_EQ(packedText, R"(pY`_=<xnn<QVs];re_SM@K)");
+    EXPECT_EQ(backText, text);
+    const int refused =
+        std::system((tool + " encrypt --version 470 2>/dev/null </dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(refused));
+    EXPECT_EQ(WEXITSTATUS(refused), 2);
+}
+
+}  // namespace
