@@ -145,7 +145,7 @@ void applyValueText(const PropInfo& prop, const std::string& text,
                     std::string_view decimalSeparator) {
     switch (prop.Kind) {
         case TTypeKind::tkInteger:
-            prop.SetOrdinal(parseProfileNumber(text).value_or(0));
+            prop.SetOrdinal(parseInt32(text).value_or(0));
             return;
         case TTypeKind::tkInt64:
             prop.SetOrdinal(parseInt64(text).value_or(0));
