@@ -12,6 +12,10 @@
 Form::Form(Services& services, QWidget* parent) : QDialog(parent), services_(services) {}
 
 void Form::create() {
+    if (created_) {
+        return;
+    }
+    created_ = true;
     guard([this] { FormCreate(); });
 }
 

@@ -44,6 +44,10 @@ class Form : public QDialog {
     // box, and the program goes on.
     void guard(const std::function<void()>& handler);
 
+    // The dialog's own endings (accept, reject, done) are close requests.
+    void reject() override;
+    void done(int result) override;
+
     // Connects a signal (a button's clicked, a menu action's triggered) to a
     // handler run through guard; the signal's arguments are dropped.
     template <typename Sender, typename Signal, typename Handler>
@@ -72,13 +76,12 @@ class Form : public QDialog {
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;  // Escape and Enter press nothing
-    void reject() override;
-    void done(int result) override;
 
   private:
     Services& services_;
     FormHooks* hooks_ = nullptr;
     int modalResult_ = mrNone;
+    bool created_ = false;
     bool destroyed_ = false;
     bool closePending_ = false;
     bool closing_ = false;

@@ -1,0 +1,113 @@
+// The parts of the desktop services that can be checked without opening a
+// box: filters, placement, regional conventions, paths, colours.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "fake_services.h"
+#include "platform/color_convert.h"
+#include "platform/file_dialogs.h"
+#include "platform/font_convert.h"
+#include "platform/message_boxes.h"
+#include "platform/program_paths.h"
+#include "platform/regional_settings.h"
+#include "platform/text_codec.h"
+#include "test_application.h"
+
+TEST(FileDialogFilter, BecomesQtFiltersThatShowEveryFileForStarDotStar) {
+    EXPECT_EQ(
+        toQtFilters(QStringLiteral("Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*")),
+        (QStringList{QStringLiteral("Fichiers texte (*.txt) (*.txt)"),
+                     QStringLiteral("Tous les fichiers (*.*) (*)")}));
+    EXPECT_EQ(toQtFilters(QStringLiteral("Textes|*.txt;*.log")),
+              (QStringList{QStringLiteral("Textes (*.txt *.log)")}));
+    EXPECT_TRUE(toQtFilters(QString()).isEmpty());
+}
+
+TEST(NoticePosition, ANegativeCoordinateCentresThatAxisOnly) {
+    const QRect screen(0, 0, 1000, 800);
+    const QSize box(200, 100);
+    EXPECT_EQ(noticePosition({140, 60}, box, screen), QPoint(140, 60));
+    EXPECT_EQ(noticePosition({-10, 60}, box, screen), QPoint(400, 60));
+    EXPECT_EQ(noticePosition({140, -1}, box, screen), QPoint(140, 350));
+    EXPECT_EQ(noticePosition({-5, -5}, box, QRect(1000, 0, 1000, 800)), QPoint(1400, 350));
+    EXPECT_EQ(noticePosition({0, 0}, box, screen), QPoint(0, 0));
+}
+
+TEST(RegionalSettings, FrenchConventionsWhenTheSystemNamesNone) {
+    const RegionalSettings none = regionalSettings(QLocale::c());
+    EXPECT_EQ(none.decimalSeparator, QStringLiteral(","));
+    EXPECT_EQ(none.currencySymbol, QStringLiteral("€"));
+    EXPECT_EQ(none.shortDateFormat, QStringLiteral("dd/MM/yyyy"));
+
+    const RegionalSettings english =
+        regionalSettings(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(english.decimalSeparator, QStringLiteral("."));
+    EXPECT_EQ(english.currencySymbol, QStringLiteral("$"));
+}
+
+TEST(ProgramPaths, BesideTheProgramOrInTheUsersFolder) {
+    FakeServices services;  // for its folder
+    const QString exe = services.pathIn(QStringLiteral("bin/scrivane"));
+    const QString fallback = services.pathIn(QStringLiteral("user"));
+    QDir().mkpath(services.pathIn(QStringLiteral("bin")));
+    EXPECT_EQ(companionPath(exe, QStringLiteral(".ini"), fallback),
+              services.pathIn(QStringLiteral("bin/scrivane.ini")));
+
+    const QString missing = services.pathIn(QStringLiteral("absent/scrivane"));
+    EXPECT_EQ(companionPath(missing, QStringLiteral(".txt"), fallback),
+              services.pathIn(QStringLiteral("user/scrivane.txt")));
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+
+    EXPECT_TRUE(QFileInfo(realExecutablePath()).isAbsolute());
+    EXPECT_TRUE(QFileInfo(realExecutablePath()).isExecutable());
+}
+
+TEST(ColorConvert, RgbValuesAndSystemColours) {
+    testApplication();
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(toQColor(rgbColor(255, 128, 0), palette), QColor(255, 128, 0));
+    EXPECT_EQ(toQColor(0x00FF0000, palette), QColor(0, 0, 255));
+    EXPECT_EQ(fromQColor(QColor(255, 128, 0)), rgbColor(255, 128, 0));
+    EXPECT_EQ(toQColor(clWindow, palette), palette.color(QPalette::Base));
+    EXPECT_EQ(toQColor(clWindowText, palette), palette.color(QPalette::Text));
+    EXPECT_EQ(toQColor(systemColor(13), palette), palette.color(QPalette::Highlight));
+    EXPECT_EQ(toQColor(systemColor(15), palette), palette.color(QPalette::Button));
+    EXPECT_TRUE(toQColor(systemColor(99), palette).isValid());
+}
+
+TEST(FontConvert, AChosenFontKeepsWhatQtDoesNotKnow) {
+    testApplication();
+    FontSpec base;
+    base.charset = 238;
+    base.pitch = FontPitch::fpFixed;
+    QFont chosen(QStringLiteral("Verdana"));
+    chosen.setPointSize(12);
+    chosen.setBold(true);
+    chosen.setStrikeOut(true);
+    const FontSpec spec = fromQFont(chosen, rgbColor(1, 2, 3), base);
+    EXPECT_EQ(spec.size(), 12);
+    EXPECT_EQ(spec.height, -16);
+    EXPECT_TRUE(spec.bold && spec.strikeOut);
+    EXPECT_FALSE(spec.italic || spec.underline);
+    EXPECT_EQ(spec.color, rgbColor(1, 2, 3));
+    EXPECT_EQ(spec.charset, 238);
+    EXPECT_EQ(spec.pitch, FontPitch::fpFixed);
+
+    chosen.setFamily(QStringLiteral("Arial"));
+    EXPECT_EQ(fromQFont(chosen, 0, base).pitch, FontPitch::fpDefault);
+}
+
+TEST(TextCodec, LineBreaksAndCharactersWithoutAByte) {
+    EXPECT_EQ(decodeDocument("a\r\nb\rc\nd"), QStringLiteral("a\nb\nc\nd"));
+    EXPECT_EQ(decodeDocument("\x80\x81\x9F"), QStringLiteral("€\u0081Ÿ"));
+    EXPECT_EQ(encodeDocument(u"a\nb\u2029c\u2028d\r\ne\rf"), "a\r\nb\r\nc\r\nd\r\ne\r\nf");
+    EXPECT_EQ(encodeDocument(u"\u00A0€Ω\U0001F600"), "\xA0\x80??");
+    EXPECT_EQ(enteringText(u"a\r\nΩ\U0001F600\u2028"), QStringLiteral("a\n??\n"));
+    EXPECT_FALSE(needsEnteringFix(u"éàç€\n\t"));
+    EXPECT_TRUE(needsEnteringFix(u"\r"));
+    EXPECT_TRUE(needsEnteringFix(u"Ω"));
+}

@@ -1,0 +1,311 @@
+#include "platform/text_area.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "fake_services.h"
+#include "platform/file_error.h"
+
+namespace {
+
+// Lets a test drop data as a drag and drop would.
+class DroppableTextArea : public TextArea {
+  public:
+    using TextArea::insertFromMimeData;
+    using TextArea::TextArea;
+};
+
+class TextAreaTest : public ::testing::Test {
+  protected:
+    FakeServices services;
+    DroppableTextArea mo{services};
+
+    // One key event per character, carrying the character as a keyboard
+    // layout would, so letters outside Latin-1 can be typed too.
+    void typeText(const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+            QApplication::sendEvent(&mo, &press);
+            i += length - 1;
+        }
+    }
+    // The Qt position of a caret placed at the given document position.
+    void caretAt(int documentPosition) {
+        QTextCursor cursor = mo.textCursor();
+        cursor.setPosition(documentPosition);
+        mo.setTextCursor(cursor);
+    }
+};
+
+std::string allBytes() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// What the text area gives back: every line break as CR LF.
+std::string withCrlf(const std::string& bytes) {
+    std::string out;
+    for (const char ch : bytes) {
+        out += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(TextAreaTest, EveryByteValueSurvivesLoadAndText) {
+    mo.loadText(allBytes());
+    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_EQ(mo.textLength(), 256 + 2);
+    // Each byte on its own between two letters, so no neighbour can hide it.
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == '\r' || byte == '\n') {
+            continue;
+        }
+        const std::string bytes = std::string("a") + static_cast<char>(byte) + "b";
+        mo.loadText(bytes);
+        EXPECT_EQ(mo.text(), bytes) << byte;
+    }
+}
+
+TEST_F(TextAreaTest, EachKindOfLineBreakBecomesCrLf) {
+    struct Case {
+        std::string loaded;
+        std::string text;
+        int lines;
+    };
+    for (const Case& c :
+         {Case{"a\r\nb", "a\r\nb", 2}, Case{"a\rb", "a\r\nb", 2}, Case{"a\nb", "a\r\nb", 2},
+          Case{"a\r\r\nb", "a\r\n\r\nb", 3}, Case{"a\n\rb", "a\r\n\r\nb", 3},
+          Case{"a\r\n", "a\r\n", 1}, Case{"\r", "\r\n", 1}, Case{"", "", 0}, Case{"x", "x", 1}}) {
+        mo.loadText(c.loaded);
+        EXPECT_EQ(mo.text(), c.text);
+        EXPECT_EQ(mo.textLength(), static_cast<int>(c.text.size()));
+        EXPECT_EQ(mo.lineCount(), c.lines);
+    }
+}
+
+TEST_F(TextAreaTest, LoadingClearsTheModifiedFlagAndLeavesNothingToUndo) {
+    typeText(QStringLiteral("abc"));
+    EXPECT_TRUE(mo.isModified());
+    mo.loadText("nouveau");
+    EXPECT_FALSE(mo.isModified());
+    EXPECT_FALSE(mo.canUndo());
+    mo.undoEdit();
+    EXPECT_EQ(mo.text(), "nouveau");
+}
+
+TEST_F(TextAreaTest, TypedCharactersWithoutAByteBecomeQuestionMarks) {
+    typeText(QStringLiteral("é€Ω") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("x"));
+    EXPECT_EQ(mo.text(), "\xE9\x80??x");
+    EXPECT_EQ(mo.document()->toPlainText(), QStringLiteral("é€??x"));  // as on screen
+}
+
+TEST_F(TextAreaTest, ShiftEnterIsAnOrdinaryLineBreak) {
+    typeText(QStringLiteral("a"));
+    QTest::keyClick(&mo, Qt::Key_Return, Qt::ShiftModifier);
+    typeText(QStringLiteral("b"));
+    EXPECT_EQ(mo.text(), "a\r\nb");
+    EXPECT_EQ(mo.lineCount(), 2);
+}
+
+TEST_F(TextAreaTest, PastedTextIsFixedAsItEnters) {
+    services.clipboard = QStringLiteral("aΩb\r\nc\rd");
+    mo.pasteClipboard();
+    EXPECT_EQ(mo.text(), "a?b\r\nc\r\nd");
+    mo.loadText("");
+    QTest::keyClick(&mo, Qt::Key_V, Qt::ControlModifier);  // the keyboard's paste
+    EXPECT_EQ(mo.text(), "a?b\r\nc\r\nd");
+    mo.loadText("");
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("→x"));
+    mo.insertFromMimeData(&dropped);  // drag and drop
+    EXPECT_EQ(mo.text(), "?x");
+}
+
+TEST_F(TextAreaTest, InputMethodTextIsFixedAsItEnters) {
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("日é"));
+    QApplication::sendEvent(&mo, &event);
+    EXPECT_EQ(mo.text(), "?\xE9");
+}
+
+TEST_F(TextAreaTest, ReplacingTheWholeTextIsOneUndoableEdit) {
+    mo.loadText("avant\r\nla ligne");
+    mo.replaceAllText("apr\xE8s");
+    EXPECT_EQ(mo.text(), "apr\xE8s");
+    EXPECT_TRUE(mo.isModified());
+    ASSERT_TRUE(mo.canUndo());
+    mo.undoEdit();
+    EXPECT_EQ(mo.text(), "avant\r\nla ligne");
+    EXPECT_FALSE(mo.canUndo());
+}
+
+TEST_F(TextAreaTest, EveryEditSetsTheFlagAndOnlyTheProgramClearsIt) {
+    mo.loadText("texte");
+    mo.setFontSpec(FontSpec{});
+    mo.setBackground(rgbColor(1, 2, 3));
+    mo.select(0, 2);
+    EXPECT_FALSE(mo.isModified()) << "font, colour and selection are no edits";
+
+    typeText(QStringLiteral("X"));
+    EXPECT_TRUE(mo.isModified());
+    mo.setModified(false);
+    mo.undoEdit();  // back to the loaded text, still an edit
+    EXPECT_EQ(mo.text(), "texte");
+    EXPECT_TRUE(mo.isModified());
+
+    mo.setModified(false);
+    mo.select(0, 1);
+    mo.deleteSelection();
+    EXPECT_TRUE(mo.isModified());
+}
+
+TEST_F(TextAreaTest, PositionsCountALineBreakAsTwo) {
+    mo.loadText("ab\r\ncd\r\n\r\ne");
+    mo.select(4, 2);
+    EXPECT_EQ(mo.selectedText(), "cd");
+    EXPECT_EQ(mo.selStart(), 4);
+    EXPECT_EQ(mo.selLength(), 2);
+
+    mo.select(1, 9);
+    EXPECT_EQ(mo.selectedText(), "b\r\ncd\r\n\r\n");
+    EXPECT_EQ(mo.selLength(), 9);
+
+    mo.select(3, 0);  // between CR and LF: before the break
+    EXPECT_EQ(mo.selStart(), 2);
+    mo.select(0, 1000);  // past the end: up to the end
+    EXPECT_EQ(mo.selLength(), 11);
+
+    caretAt(7);  // 'e' in the document's own counting
+    EXPECT_EQ(mo.selStart(), 10);
+    EXPECT_EQ(mo.selLength(), 0);
+}
+
+TEST_F(TextAreaTest, EveryCaretPositionRoundTrips) {
+    const std::string text = "\r\n\r\nune ligne\r\n\r\nx\r\n\xE9t\xE9\r\n";
+    mo.loadText(text);
+    for (int pos = 0; pos <= static_cast<int>(text.size()); ++pos) {
+        if (pos > 0 && text[pos - 1] == '\r') {
+            continue;  // inside a CR LF pair
+        }
+        mo.select(pos, 0);
+        EXPECT_EQ(mo.selStart(), pos);
+        EXPECT_EQ(mo.selectedText(), "");
+    }
+}
+
+TEST_F(TextAreaTest, ReplaceSelectionLeavesTheCaretAfterTheInsertedText) {
+    mo.loadText("un deux");
+    mo.select(3, 4);
+    mo.replaceSelection("trois\r\nquatre");
+    EXPECT_EQ(mo.text(), "un trois\r\nquatre");
+    EXPECT_EQ(mo.selStart(), 16);
+    EXPECT_EQ(mo.selLength(), 0);
+    EXPECT_TRUE(mo.isModified());
+    mo.undoEdit();
+    EXPECT_EQ(mo.text(), "un deux");
+}
+
+TEST_F(TextAreaTest, ClipboardCommandsGoThroughTheServices) {
+    mo.loadText("ab\r\ncd");
+    mo.select(1, 4);
+    mo.copySelection();
+    EXPECT_EQ(services.clipboard, QStringLiteral("b\nc"));
+    mo.cutSelection();
+    EXPECT_EQ(mo.text(), "ad");
+    EXPECT_EQ(services.clipboard, QStringLiteral("b\nc"));
+    mo.pasteClipboard();
+    EXPECT_EQ(mo.text(), "ab\r\ncd");
+
+    services.clipboard = QStringLiteral("x");
+    mo.select(0, 0);
+    mo.copySelection();
+    mo.cutSelection();
+    EXPECT_EQ(services.clipboard, QStringLiteral("x")) << "nothing selected, nothing copied";
+    services.clearClipboard();
+    mo.pasteClipboard();
+    EXPECT_EQ(mo.text(), "ab\r\ncd");
+}
+
+TEST_F(TextAreaTest, FontRoundTripsAndSetsTheCharacterHeight) {
+    EXPECT_EQ(mo.fontSpec(), FontSpec{});
+    EXPECT_EQ(mo.font().pixelSize(), 13);
+
+    FontSpec spec;
+    spec.name = "DejaVu Sans Mono";
+    spec.setSize(14);
+    spec.color = rgbColor(128, 0, 0);
+    spec.bold = spec.italic = spec.underline = spec.strikeOut = true;
+    spec.pitch = FontPitch::fpFixed;
+    spec.charset = 1;
+    mo.setFontSpec(spec);
+    EXPECT_EQ(mo.fontSpec(), spec);
+    EXPECT_EQ(mo.font().pixelSize(), 19);
+    EXPECT_TRUE(mo.font().bold() && mo.font().italic() && mo.font().underline() &&
+                mo.font().strikeOut());
+    EXPECT_EQ(mo.palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    for (const int size : {0, -3}) {
+        spec.setSize(size);
+        mo.setFontSpec(spec);
+        EXPECT_EQ(mo.fontSpec().size(), size);
+        EXPECT_GE(mo.font().pixelSize(), 1);
+    }
+}
+
+TEST_F(TextAreaTest, ColoursRoundTripAndSystemColoursFollowThePalette) {
+    const QPalette system = QApplication::palette(&mo);
+    EXPECT_EQ(mo.background(), clWindow);
+    EXPECT_EQ(mo.palette().color(QPalette::Base), system.color(QPalette::Base));
+    EXPECT_EQ(mo.palette().color(QPalette::Text), system.color(QPalette::Text));
+
+    mo.setBackground(rgbColor(0, 0, 128));
+    EXPECT_EQ(mo.background(), rgbColor(0, 0, 128));
+    EXPECT_EQ(mo.palette().color(QPalette::Base), QColor(0, 0, 128));
+    mo.setBackground(clWindow);
+    EXPECT_EQ(mo.palette().color(QPalette::Base), system.color(QPalette::Base));
+}
+
+TEST_F(TextAreaTest, TheSelectionStaysVisibleWithoutTheFocus) {
+    const QPalette palette = mo.palette();
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
+              palette.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::HighlightedText),
+              palette.color(QPalette::Active, QPalette::HighlightedText));
+}
+
+TEST_F(TextAreaTest, WrapsLongLinesWithAVerticalScrollBarOnly) {
+    EXPECT_EQ(mo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(mo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(TextAreaTest, FilesAreReadAndWrittenAsBytes) {
+    const QString path = services.pathIn(QStringLiteral("fichier.txt"));
+    mo.loadText(allBytes());
+    mo.saveFile(path);
+    mo.loadText("");
+    mo.loadFile(path);
+    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_FALSE(mo.isModified());
+}
+
+TEST_F(TextAreaTest, AFailedLoadLeavesTheTextAsItWas) {
+    mo.loadText("garde");
+    typeText(QStringLiteral("!"));
+    EXPECT_THROW(mo.loadFile(services.pathIn(QStringLiteral("absent.txt"))), FileError);
+    EXPECT_THROW(mo.loadFile(services.folder()), FileError);
+    EXPECT_EQ(mo.text(), "!garde");
+    EXPECT_TRUE(mo.isModified());
+}
