@@ -51,10 +51,14 @@ void TForm1::SaveTextFile(const QString& path) {
     mo->saveFile(path);
 }
 
-// The settings store has restored the stored properties just before.
+// The settings store has restored the stored properties just before. A
+// command-line file that cannot be read must not take the place of the
+// restored last file, which is tried next.
 void TForm1::FormShow() {
     readCycleIndexes();
+    const QString restoredLastFile = OpenDialog1.FileName;
     if (!loadCommandLineFile()) {
+        OpenDialog1.FileName = restoredLastFile;
         loadLastFile();
     }
 }

@@ -47,7 +47,7 @@ const MenuBinding kBindings[kMenuEntryCount] = {
     {E::Sauvegarderletexte1, &F::Sauvegarderletexte1, &F::Sauvegarderletexte1Click, "document-save",
      QStyle::SP_DialogSaveButton},
     {E::ChiffrerDchiffrerletexte1, &F::ChiffrerDchiffrerletexte1,
-     &F::ChiffrerDchiffrerletexte1Click, "security-high", QStyle::SP_VistaShield},
+     &F::ChiffrerDchiffrerletexte1Click, "security-high", QStyle::SP_MessageBoxWarning},
     {E::Calculssurlesdates1, &F::Calculssurlesdates1, &F::Calculssurlesdates1Click,
      "x-office-calendar", QStyle::SP_FileDialogDetailedView},
     {E::CalculettePlus1, &F::CalculettePlus1, &F::CalculettePlus1Click, "accessories-calculator",

@@ -1,18 +1,23 @@
 #include "app/wintop.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace Wintop {
 
-// Changing a window's flags hides it: it is shown again where it was.
+// The flag goes to the native window directly: setting it through the
+// widget would hide the window and show it again, running its hide and show
+// handlers as if it had been closed and reopened.
 void SetTopmost(QWidget* window, bool on) {
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
+    Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) {
         return;
     }
-    const QRect geometry = window->geometry();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    window->setGeometry(geometry);
-    window->show();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlags(flags);
+    }
 }
 
 }  // namespace Wintop

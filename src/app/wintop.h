@@ -5,7 +5,7 @@ class QWidget;
 namespace Wintop {
 
 // Puts the window above all ordinary windows, or back among them; its
-// position, size and contents stay as they were, and it is shown.
+// position, size, contents and visibility stay as they were.
 void SetTopmost(QWidget* window, bool on);
 
 }  // namespace Wintop

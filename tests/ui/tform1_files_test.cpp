@@ -1,0 +1,191 @@
+// Opening and saving, the modified flag, and the save at close.
+#include <QDir>
+
+#include "tform1_fixture.h"
+
+namespace {
+
+const QString kFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
+const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
+
+class FilesTest : public TForm1Test {
+  protected:
+    // Started on `first` holding "premier", then edited.
+    void startModified() {
+        first = path("premier.txt");
+        writeBytes(first, "premier");
+        start({first});
+        type("X");
+        ASSERT_TRUE(form->mo->isModified());
+    }
+    QString first;
+};
+
+TEST_F(FilesTest, OpenReplacesModifiedTextWithoutWritingIt) {
+    startModified();
+    const QString other = path("autre.rtf");
+    writeBytes(other, "{\\rtf1 \xE9}\r\n");
+    services.openAnswers = {other};
+    form->Ouvrirlefichier1->trigger();
+    EXPECT_EQ(text(), "{\\rtf1 \xE9}\r\n");
+    EXPECT_FALSE(form->mo->isModified());
+    EXPECT_EQ(Unit1::CurrentFileName, other);
+    EXPECT_EQ(form->OpenDialog1.FileName, other);
+    EXPECT_EQ(form->windowTitle(), "Scrivane v480 - autre.rtf");
+    EXPECT_EQ(readBytes(first), "premier");
+    ASSERT_EQ(services.openRequests.size(), 1u);
+    EXPECT_EQ(services.openRequests[0].filter, kFilter);
+    EXPECT_EQ(services.openRequests[0].proposedPath, first);
+}
+
+TEST_F(FilesTest, OpenCancelledChangesNothing) {
+    startModified();
+    services.openAnswers = {std::nullopt};
+    form->Ouvrirlefichier1->trigger();
+    EXPECT_EQ(text(), "Xpremier");
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(Unit1::CurrentFileName, first);
+}
+
+TEST_F(FilesTest, OpenFailureIsReportedAndChangesNothing) {
+    startModified();
+    const QString folder = spacedFolder();
+    services.openAnswers = {folder, path("disparu.txt")};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        form->Ouvrirlefichier1->trigger();
+    }
+    ASSERT_EQ(services.errors.size(), 2u);
+    EXPECT_FALSE(services.errors[0].isEmpty());
+    EXPECT_TRUE(services.errors[0].endsWith('.'));
+    EXPECT_EQ(text(), "Xpremier");
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->OpenDialog1.FileName, first);
+    EXPECT_EQ(form->windowTitle(), "Scrivane v480 - premier.txt");
+}
+
+TEST_F(FilesTest, SaveAsWritesAndMovesEveryLaterSaveToTheNewName) {
+    startModified();
+    const QString second = path("second.txt");
+    services.saveAnswers = {second};
+    form->Sauvegardersous1->trigger();
+    EXPECT_EQ(readBytes(second), "Xpremier");
+    EXPECT_EQ(readBytes(first), "premier");
+    EXPECT_FALSE(form->mo->isModified());
+    EXPECT_EQ(form->windowTitle(), "Scrivane v480 - second.txt");
+    EXPECT_EQ(Unit1::CurrentFileName, second);
+    EXPECT_EQ(form->OpenDialog1.FileName, second);
+    ASSERT_EQ(services.saveRequests.size(), 1u);
+    EXPECT_EQ(services.saveRequests[0].filter, kFilter);
+    EXPECT_EQ(services.saveRequests[0].defaultExtension, "TXT");
+    EXPECT_TRUE(services.saveRequests[0].confirmOverwrite);
+    EXPECT_TRUE(services.saveRequests[0].proposedPath.isEmpty());
+
+    type("Y");
+    form->Sauvegarderletexte1->trigger();
+    EXPECT_EQ(readBytes(second), "XYpremier");
+    type("Z");
+    form->close();
+    EXPECT_EQ(readBytes(second), "XYZpremier");
+    EXPECT_EQ(readBytes(first), "premier");
+}
+
+TEST_F(FilesTest, SaveDialogProposesTheNameChosenBefore) {
+    start();
+    services.saveAnswers = {path("a.txt"), std::nullopt};
+    form->Sauvegardersous1->trigger();
+    form->Sauvegardersous1->trigger();
+    ASSERT_EQ(services.saveRequests.size(), 2u);
+    EXPECT_EQ(services.saveRequests[1].proposedPath, path("a.txt"));
+}
+
+TEST_F(FilesTest, SaveAsCancelledChangesNothing) {
+    startModified();
+    services.saveAnswers = {std::nullopt};
+    form->Sauvegardersous1->trigger();
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(readBytes(first), "premier");
+}
+
+TEST_F(FilesTest, SaveAsFailureIsReportedAndChangesNothing) {
+    startModified();
+    services.saveAnswers = {path("absent/nouveau.txt")};
+    form->Sauvegardersous1->trigger();
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->OpenDialog1.FileName, first);
+    EXPECT_EQ(form->windowTitle(), "Scrivane v480 - premier.txt");
+    EXPECT_FALSE(fileExists(path("absent")));
+}
+
+TEST_F(FilesTest, SaveWritesClearsTheFlagAndDisablesItself) {
+    startModified();
+    form->Sauvegarderletexte1->trigger();
+    EXPECT_EQ(readBytes(first), "Xpremier");
+    EXPECT_FALSE(form->mo->isModified());
+    form->PopupMenu1Popup();
+    EXPECT_FALSE(form->Sauvegarderletexte1->isEnabled());
+    type("Y");
+    form->PopupMenu1Popup();
+    EXPECT_TRUE(form->Sauvegarderletexte1->isEnabled());
+}
+
+TEST_F(FilesTest, SaveOfUnmodifiedTextWritesNothing) {
+    start({path("premier.txt")});
+    Unit1::CurrentFileName = path("jamais.txt");
+    form->Sauvegarderletexte1->trigger();
+    EXPECT_FALSE(fileExists(path("jamais.txt")));
+}
+
+TEST_F(FilesTest, SaveFailureSaysSoAndKeepsTheFlag) {
+    startModified();
+    QDir().mkpath(path("dossier"));
+    Unit1::CurrentFileName = path("dossier");
+    form->Sauvegarderletexte1->trigger();
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{kNotSaved});
+    EXPECT_TRUE(form->mo->isModified());
+}
+
+TEST_F(FilesTest, CloseSavesModifiedTextWithoutAsking) {
+    start();
+    type(QString::fromUtf8("\xC3\xA9t\xC3\xA9\n"));
+    form->Quitter1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(readBytes(services.textPath), "\xE9t\xE9\r\n");
+    EXPECT_TRUE(services.notices.empty());
+}
+
+TEST_F(FilesTest, CloseWithoutTypingWritesNoFile) {
+    start();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(fileExists(services.textPath));
+}
+
+TEST_F(FilesTest, FailedSaveAtCloseKeepsTheWindowAndTheText) {
+    start();
+    QDir().mkpath(services.textPath);  // a folder where the file should go
+    type("important");
+    form->close();
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{kNotSaved});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(text(), "important");
+    EXPECT_TRUE(form->mo->isModified());
+
+    services.saveAnswers = {path("ailleurs.txt")};
+    form->Sauvegardersous1->trigger();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(readBytes(path("ailleurs.txt")), "important");
+}
+
+TEST_F(FilesTest, HideKeepsTheLastFileForTheSettings) {
+    startModified();
+    form->OpenDialog1.FileName.clear();
+    form->close();
+    EXPECT_EQ(form->OpenDialog1.FileName, first);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The function keys of the main window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "tform1_fixture.h"
+
+namespace {
+
+class KeysTest : public TForm1Test {};
+
+// Everything a key could change, to see that some keys change nothing.
+struct Snapshot {
+    std::string text;
+    FontSpec font;
+    TColor background;
+    QString coulFont, coulFd;
+    bool topmost;
+    size_t notices, errors, shellOpened, fontRequests;
+    int beeps;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TForm1& form, const FakeServices& services) {
+    return {form.mo->text(),
+            form.mo->fontSpec(),
+            form.mo->background(),
+            form.CoulFont->text(),
+            form.CoulFd->text(),
+            form.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+            services.notices.size(),
+            services.errors.size(),
+            services.shellOpened.size(),
+            services.fontRequests.size(),
+            services.beeps};
+}
+
+struct DeadKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(KeysTest, KeysWithoutCommandChangeNothing) {
+    start();
+    form->mo->loadText("Bonjour");
+    const Snapshot before = snapshot(*form, services);
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const DeadKey keys[] = {{Qt::Key_F1, Qt::ShiftModifier},
+                            {Qt::Key_F1, Qt::AltModifier},
+                            {Qt::Key_F1, ctrl},
+                            {Qt::Key_F2, Qt::AltModifier},
+                            {Qt::Key_F5, Qt::AltModifier},
+                            {Qt::Key_F5, Qt::ShiftModifier},
+                            {Qt::Key_F6, ctrl},
+                            {Qt::Key_F7, ctrl},
+                            {Qt::Key_F8, ctrl},
+                            {Qt::Key_F9, ctrl},
+                            {Qt::Key_F10, Qt::NoModifier},
+                            {Qt::Key_F11, ctrl},
+                            {Qt::Key_F12, ctrl},
+                            {Qt::Key_F12, Qt::AltModifier}};
+    for (const DeadKey& key : keys) {
+        press(key.key, key.modifiers);
+        EXPECT_EQ(snapshot(*form, services), before)
+            << "key F" << key.key - Qt::Key_F1 + 1 << " modifiers " << key.modifiers.toInt();
+    }
+}
+
+TEST_F(KeysTest, F1OpensTheGuideBesideTheProgramOrSaysWhy) {
+    start();
+    const QString guide = services.folder() + "/Aide Scrivane v480.chm";
+    press(Qt::Key_F1);
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{guide + " introuvable."});
+    EXPECT_TRUE(services.shellOpened.empty());
+    writeBytes(guide, "chm");
+    press(Qt::Key_F1);
+    EXPECT_EQ(services.shellOpened, std::vector<QString>{guide});
+    services.shellOpenResult = false;
+    press(Qt::Key_F1);
+    EXPECT_EQ(noticeTexts().back(), "Impossible d'afficher le fichier " + guide);
+    EXPECT_EQ(services.notices.size(), 2u);
+}
+
+TEST_F(KeysTest, CtrlF2OpensTheHelpNamedAfterTheProgram) {
+    start();
+    const QString help = services.folder() + "/scrivane.chm";
+    press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{help + " introuvable."});
+    writeBytes(help, "chm");
+    services.shellOpenResult = false;
+    press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(services.shellOpened, std::vector<QString>{help});
+    EXPECT_EQ(noticeTexts().back(), "Impossible d'afficher le fichier " + help);
+    EXPECT_EQ(text(), "");  // Ctrl+F2 writes no date
+}
+
+TEST_F(KeysTest, F2ReplacesTheSelectionByTheShortDate) {
+    start();
+    form->mo->loadText("Le XX.");
+    form->mo->select(3, 2);
+    press(Qt::Key_F2);
+    EXPECT_EQ(text(), "Le 06/12/2026.");
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(form->mo->selStart(), 13);
+    press(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(text(), "Le 06/12/2026.");
+}
+
+TEST_F(KeysTest, F5SixteenTimesFromSixteenPassesBlackAndEndsOnWhite) {
+    create().CoulFont->setText("16");
+    start();
+    press(Qt::Key_F5);
+    EXPECT_EQ(form->CoulFont->text(), "1");
+    EXPECT_EQ(form->mo->fontSpec().color, rgbColor(0, 0, 0));
+    press(Qt::Key_F5);
+    EXPECT_EQ(form->mo->fontSpec().color, rgbColor(128, 0, 0));
+    for (int i = 3; i <= 16; ++i) {
+        press(Qt::Key_F5);
+    }
+    EXPECT_EQ(form->CoulFont->text(), "16");
+    EXPECT_EQ(form->mo->fontSpec().color, rgbColor(255, 255, 255));
+    EXPECT_EQ(form->mo->background(), clWindow);
+    EXPECT_TRUE(form->CoulFd->text().isEmpty());
+}
+
+TEST_F(KeysTest, CtrlF5ChangesOnlyTheBackground) {
+    start();
+    const FontSpec font = form->mo->fontSpec();
+    press(Qt::Key_F5, Qt::ControlModifier);
+    press(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(form->CoulFd->text(), "2");
+    EXPECT_EQ(form->mo->background(), rgbColor(128, 0, 0));
+    EXPECT_EQ(form->mo->fontSpec(), font);
+    EXPECT_TRUE(form->CoulFont->text().isEmpty());
+}
+
+TEST_F(KeysTest, NegativeStoredIndexChangesOnlyTheCaption) {
+    create().CoulFont->setText("-1");
+    start();
+    const FontSpec font = form->mo->fontSpec();
+    press(Qt::Key_F5);
+    EXPECT_EQ(form->CoulFont->text(), "0");
+    EXPECT_EQ(form->mo->fontSpec(), font);
+    press(Qt::Key_F5);
+    EXPECT_EQ(form->mo->fontSpec().color, rgbColor(0, 0, 0));
+}
+
+TEST_F(KeysTest, F6AndF7ToggleBoldAndItalicKeepingOtherStyles) {
+    start();
+    FontSpec font = form->mo->fontSpec();
+    font.underline = true;
+    form->mo->setFontSpec(font);
+    press(Qt::Key_F6);
+    press(Qt::Key_F7);
+    EXPECT_TRUE(form->mo->fontSpec().bold);
+    EXPECT_TRUE(form->mo->fontSpec().italic);
+    EXPECT_TRUE(form->mo->fontSpec().underline);
+    press(Qt::Key_F6);
+    EXPECT_FALSE(form->mo->fontSpec().bold);
+    EXPECT_TRUE(form->mo->fontSpec().italic);
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(KeysTest, F8AndF9StepOnePointWithoutBoundAtZero) {
+    start();
+    FontSpec font = form->mo->fontSpec();
+    font.setSize(1);
+    form->mo->setFontSpec(font);
+    press(Qt::Key_F8);
+    press(Qt::Key_F8);
+    EXPECT_EQ(form->mo->fontSpec().size(), -1);
+    press(Qt::Key_F9);
+    press(Qt::Key_F9);
+    press(Qt::Key_F9);
+    EXPECT_EQ(form->mo->fontSpec().size(), 2);
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(KeysTest, F9PastTheLargestSizeBeepsAndSetsTen) {
+    start();
+    FontSpec font = form->mo->fontSpec();
+    font.setSize(1638);
+    font.bold = true;
+    form->mo->setFontSpec(font);
+    press(Qt::Key_F9);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(form->mo->fontSpec().size(), 10);
+    EXPECT_TRUE(form->mo->fontSpec().bold);
+}
+
+// A text area that refuses every font, as a failing font engine would.
+class RefusingForm : public TForm1 {
+  public:
+    using TForm1::TForm1;
+    int refusals = 0;
+
+  protected:
+    bool applyFont(const FontSpec& font) override {
+        ++refusals;
+        if (refusals == 1) {
+            return false;
+        }
+        return TForm1::applyFont(font);
+    }
+};
+
+TEST_F(KeysTest, StyleThatCannotBeAppliedBeepsAndClearsEveryStyle) {
+    form = std::make_unique<RefusingForm>(services);
+    form->create();
+    FontSpec font = form->mo->fontSpec();
+    font.italic = font.underline = font.strikeOut = true;
+    form->mo->setFontSpec(font);
+    start();
+    press(Qt::Key_F6);
+    EXPECT_EQ(services.beeps, 1);
+    const FontSpec after = form->mo->fontSpec();
+    EXPECT_FALSE(after.bold || after.italic || after.underline || after.strikeOut);
+    EXPECT_EQ(after.size(), font.size());
+}
+
+TEST_F(KeysTest, SizeThatCannotBeAppliedBeepsAndSetsTen) {
+    form = std::make_unique<RefusingForm>(services);
+    form->create();
+    FontSpec font = form->mo->fontSpec();
+    font.setSize(20);
+    form->mo->setFontSpec(font);
+    start();
+    press(Qt::Key_F8);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(form->mo->fontSpec().size(), 10);
+}
+
+TEST_F(KeysTest, F11FontDialogStartsFromTheTextFontAndAppliesOnlyOnConfirm) {
+    start();
+    FontSpec chosen;
+    chosen.name = "DejaVu Sans Mono";
+    chosen.setSize(14);
+    chosen.strikeOut = true;
+    chosen.color = rgbColor(0, 0, 255);
+    services.fontAnswers = {std::nullopt, chosen};
+    const FontSpec original = form->mo->fontSpec();
+    press(Qt::Key_F11);
+    EXPECT_EQ(form->mo->fontSpec(), original);
+    press(Qt::Key_F11);
+    EXPECT_EQ(form->mo->fontSpec(), chosen);
+    EXPECT_EQ(form->FontDialog1.Font, chosen);
+    ASSERT_EQ(services.fontRequests.size(), 2u);
+    EXPECT_EQ(services.fontRequests[0], original);
+}
+
+TEST_F(KeysTest, F12TwiceLeavesTheWindowAsItWas) {
+    writeBytes(services.textPath, "jour");
+    start();
+    type("Bon");
+    form->setGeometry(120, 80, 500, 400);
+    const QRect geometry = form->geometry();
+    press(Qt::Key_F12);
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->geometry(), geometry);
+    press(Qt::Key_F12);
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->geometry(), geometry);
+    EXPECT_EQ(text(), "Bonjour");
+    EXPECT_TRUE(form->mo->isModified());
+    EXPECT_EQ(QApplication::focusWidget(), form->mo);
+}
+
+// Restores a checked stay-on-top state at show, as the settings store does.
+struct CheckedRestore : FormHooks {
+    void beforeShow(Form& window) override {
+        ++shows;
+        static_cast<TForm1&>(window).CheckBox1->setChecked(true);
+    }
+    int shows = 0;
+};
+
+TEST_F(KeysTest, RestoredCheckedStateMakesTheWindowTopmostFromTheStart) {
+    writeBytes(services.textPath, "texte");
+    CheckedRestore restore;
+    create().setHooks(&restore);
+    start();
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(restore.shows, 1);
+    EXPECT_EQ(text(), "texte");
+    form->setHooks(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The right-click menu: its entries, when they are enabled, what they do.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "tform1_fixture.h"
+
+namespace {
+
+const QString kNoClipboardText = "Il n'y a pas de texte dans le Presse-papiers";
+
+// A tool window that closes itself as soon as it is shown.
+class ToolStub : public Form {
+  public:
+    using Form::Form;
+    int shown = 0;
+
+  protected:
+    void FormShow() override {
+        ++shown;
+        setModalResult(mrOk);
+    }
+};
+
+class MenuTest : public TForm1Test {
+  protected:
+    // Captions of the enabled entries once the menu has worked out its state.
+    QStringList enabledEntries() {
+        form->PopupMenu1Popup();
+        QStringList enabled;
+        for (QAction* action : form->PopupMenu1->actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                enabled << action->text();
+            }
+        }
+        return enabled;
+    }
+
+    const QStringList always = {"Ouvrir le fichier...",
+                                "Sauvegarder sous...",
+                                "Calculs sur les dates...",
+                                "Calculette Plus...",
+                                QString::fromUtf8("G\xC3\xA9n\xC3\xA9rateur de MDP..."),
+                                "Quitter"};
+};
+
+TEST_F(MenuTest, EntriesInOrderNamedAfterCaptionsWithPictures) {
+    start();
+    const std::vector<QAction*> members = {form->Annuler1,
+                                           form->Couper1,
+                                           form->Copier1,
+                                           form->Coller1,
+                                           form->Supprimer1,
+                                           form->Viderlepressepapier1,
+                                           form->Slectionnertout1,
+                                           form->Chercher1,
+                                           form->ChercheretRemplacer1,
+                                           form->MinusculesenMajuscules1,
+                                           form->Majusculesenminuscules1,
+                                           form->Ouvrirlefichier1,
+                                           form->Sauvegardersous1,
+                                           form->Sauvegarderletexte1,
+                                           form->ChiffrerDchiffrerletexte1,
+                                           form->Calculssurlesdates1,
+                                           form->CalculettePlus1,
+                                           form->GnrateurdeMDP1,
+                                           form->Quitter1};
+    QStringList layout;
+    std::vector<QAction*> entries;
+    for (QAction* action : form->PopupMenu1->actions()) {
+        layout << (action->isSeparator() ? "-" : action->text());
+        if (!action->isSeparator()) {
+            entries.push_back(action);
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
+    }
+    EXPECT_EQ(layout.join('|'),
+              QString::fromUtf8(
+                  "Annuler|-|Couper|Copier|Coller|Supprimer|Vider le presse-papier|-|"
+                  "S\xC3\xA9lectionner tout|-|Rechercher...|Rechercher et Remplacer...|-|"
+                  "Minuscules en Majuscules|Majuscules en Minuscules|-|Ouvrir le fichier...|"
+                  "Sauvegarder sous...|Sauvegarder le fichier|-|Chiffrer/D\xC3\xA9"
+                  "chiffrer le texte...|-|Calculs sur les dates...|-|Calculette Plus...|-|"
+                  "G\xC3\xA9n\xC3\xA9rateur de MDP...|-|Quitter"));
+    EXPECT_EQ(entries, members);
+    EXPECT_EQ(form->Slectionnertout1->objectName(), "Slectionnertout1");
+    EXPECT_EQ(form->GnrateurdeMDP1->objectName(), "GnrateurdeMDP1");
+}
+
+TEST_F(MenuTest, EmptyUnmodifiedTextEnablesOnlyFileToolAndQuitEntries) {
+    start();
+    EXPECT_EQ(enabledEntries(), always);
+    services.clipboard = "x";
+    QStringList withClipboard = always;
+    withClipboard.insert(0, "Vider le presse-papier");
+    withClipboard.insert(0, "Coller");
+    EXPECT_EQ(enabledEntries(), withClipboard);
+}
+
+TEST_F(MenuTest, SaveEntryFollowsTheModifiedFlagEvenWhenTextIsEmptied) {
+    start();
+    type("a");
+    press(Qt::Key_Backspace);
+    ASSERT_EQ(text(), "");
+    EXPECT_TRUE(enabledEntries().contains("Sauvegarder le fichier"));
+    EXPECT_TRUE(enabledEntries().contains("Annuler"));
+    EXPECT_FALSE(enabledEntries().contains("Rechercher..."));
+}
+
+TEST_F(MenuTest, SelectionEnablesEditingAndCaseEntries) {
+    start();
+    form->mo->loadText("Bonjour");
+    QStringList enabled = enabledEntries();
+    EXPECT_TRUE(enabled.contains("Rechercher..."));
+    EXPECT_FALSE(enabled.contains("Couper"));
+    EXPECT_FALSE(enabled.contains("Minuscules en Majuscules"));
+    form->mo->select(0, 3);
+    enabled = enabledEntries();
+    for (const char* caption : {"Couper", "Copier", "Supprimer", "Minuscules en Majuscules",
+                                "Majuscules en Minuscules"}) {
+        EXPECT_TRUE(enabled.contains(caption)) << caption;
+    }
+}
+
+TEST_F(MenuTest, ClipboardEntriesWithoutTextShowTheNoticeAtWindowCorner) {
+    start();
+    form->move(100, 50);
+    form->Coller1->trigger();
+    form->Viderlepressepapier1->trigger();
+    EXPECT_EQ(noticeTexts(), (std::vector<QString>{kNoClipboardText, kNoClipboardText}));
+    EXPECT_EQ(services.notices[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(MenuTest, ClipboardEntriesWork) {
+    start();
+    form->mo->loadText("Bonjour tout le monde");
+    form->mo->select(0, 8);
+    form->Couper1->trigger();
+    EXPECT_EQ(text(), "tout le monde");
+    EXPECT_EQ(services.clipboard, "Bonjour ");
+    form->mo->select(13, 0);
+    form->Coller1->trigger();
+    EXPECT_EQ(text(), "tout le mondeBonjour ");
+    form->Viderlepressepapier1->trigger();
+    EXPECT_FALSE(services.clipboard.has_value());
+    form->Annuler1->trigger();
+    EXPECT_EQ(text(), "tout le monde");
+    EXPECT_TRUE(services.notices.empty());
+}
+
+TEST_F(MenuTest, EditingEntriesDoNothingWhenTheirGuardFails) {
+    start();
+    form->mo->loadText("Bonjour");
+    services.clipboard = "presse";
+    for (QAction* entry : {form->Annuler1, form->Couper1, form->Copier1, form->Supprimer1}) {
+        entry->trigger();
+    }
+    EXPECT_EQ(text(), "Bonjour");
+    EXPECT_EQ(services.clipboard, "presse");
+    EXPECT_FALSE(form->mo->isModified());
+    form->mo->loadText("");
+    form->Slectionnertout1->trigger();
+    EXPECT_EQ(form->mo->selLength(), 0);
+    EXPECT_TRUE(services.notices.empty());
+}
+
+TEST_F(MenuTest, SelectAllSelectsEveryCharacterCountingLineBreaksAsTwo) {
+    start();
+    form->mo->loadText("ab\r\ncd");
+    form->Slectionnertout1->trigger();
+    EXPECT_EQ(form->mo->selStart(), 0);
+    EXPECT_EQ(form->mo->selLength(), 6);
+}
+
+TEST_F(MenuTest, ToolEntriesShowTheirWindowModallyOrNothingWhenAbsent) {
+    start();
+    ToolStub form2(services), form11(services), form10(services), form12(services);
+    form->ChiffrerDchiffrerletexte1->trigger();  // no windows given yet
+    form->setToolWindows(&form2, &form11, &form10, &form12);
+    form->ChiffrerDchiffrerletexte1->trigger();
+    form->CalculettePlus1->trigger();
+    form->CalculettePlus1->trigger();
+    form->Calculssurlesdates1->trigger();
+    form->GnrateurdeMDP1->trigger();
+    EXPECT_EQ(form2.shown, 1);
+    EXPECT_EQ(form11.shown, 2);
+    EXPECT_EQ(form10.shown, 1);
+    EXPECT_EQ(form12.shown, 1);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MenuTest, QuitClosesTheWindow) {
+    start();
+    form->Quitter1->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
