@@ -55,7 +55,7 @@ void BM_NaiveScan50MB(benchmark::State& state) {
 
 // 6 MB of prose with `matches` occurrences of the find text spread through it.
 std::string replaceText(int64_t matches) {
-    return proseWithMarkers(6u << 20, " aiguille ", static_cast<size_t>(matches));
+    return proseWithMarkers(6u << 20, " aiguille\r\n", static_cast<size_t>(matches));
 }
 
 void BM_PlanReplaceAll6MB(benchmark::State& state) {

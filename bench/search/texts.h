@@ -13,7 +13,8 @@ inline std::string proseText(size_t bytes) {
     return text;
 }
 
-// About `bytes` bytes of prose holding `marker` `count` times, evenly spread.
+// About `bytes` bytes of prose holding `marker` `count` times, evenly spread;
+// a marker that ends with a line break keeps the lines short.
 inline std::string proseWithMarkers(size_t bytes, const std::string& marker, size_t count) {
     const std::string filler = proseText(bytes / count);
     const std::string segment = filler.substr(0, bytes / count - marker.size()) + marker;
