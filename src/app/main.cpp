@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/tform1.h"
+#include "cipher/tform2.h"
 #include "platform/app_setup.h"
 #include "platform/qt_services.h"
 
@@ -14,12 +15,15 @@ int main(int argc, char* argv[]) {
     TForm1 form1(services);
     form1.create();
     form1.setCommandLineArguments(QApplication::arguments().mid(1));
-    form1.setToolWindows(nullptr, nullptr, nullptr, nullptr);
+    TForm2 form2(services, *form1.mo, &form1);
+    form2.create();
+    form1.setToolWindows(&form2, nullptr, nullptr, nullptr);
 
     // Closing the main window, the only one left visible, ends the loop.
     form1.show();
     const int result = QApplication::exec();
 
     form1.destroyForm();
+    form2.destroyForm();
     return result;
 }
