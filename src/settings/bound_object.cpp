@@ -24,4 +24,9 @@ Component& BoundComponent::Own(std::unique_ptr<Component> component) {
     return *owned_.back();
 }
 
+PublishedObject& BoundComponent::Keep(std::unique_ptr<PublishedObject> object) {
+    kept_.push_back(std::move(object));
+    return *kept_.back();
+}
+
 }  // namespace settings

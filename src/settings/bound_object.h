@@ -29,6 +29,8 @@ class BoundComponent : public Component {
     Component& Own(std::unique_ptr<Component> component);
     void Hold(Component& component) { components_.push_back(&component); }
     void SetOwner(Component* owner) { owner_ = owner; }
+    // Keeps an object one of the properties hands out (a font, a list).
+    PublishedObject& Keep(std::unique_ptr<PublishedObject> object);
 
     std::vector<PropInfo> Properties() override { return props_; }
     std::string ClassName() const override { return className_; }
@@ -42,6 +44,7 @@ class BoundComponent : public Component {
     std::vector<PropInfo> props_;
     Component* owner_ = nullptr;
     std::vector<std::unique_ptr<Component>> owned_;
+    std::vector<std::unique_ptr<PublishedObject>> kept_;
     std::vector<Component*> components_;
 };
 
