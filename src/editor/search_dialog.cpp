@@ -94,6 +94,13 @@ void SearchDialog::needsFindText(QPushButton* button) {
     updateButtons();
 }
 
+// The owner window may clear every default button below it when it is shown;
+// Enter must still press "Suivant" here.
+void SearchDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FindNextButton->setDefault(true);
+}
+
 void SearchDialog::updateButtons() {
     const bool hasText = !FindEdit->text().isEmpty();
     for (QPushButton* button : findTextButtons_) {

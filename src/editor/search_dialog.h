@@ -47,6 +47,8 @@ class SearchDialog : public QDialog {
     // Buttons that need a find text are enabled only when there is one.
     void needsFindText(QPushButton* button);
 
+    void showEvent(QShowEvent* event) override;
+
   private:
     void updateButtons();
 

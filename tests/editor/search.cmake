@@ -17,3 +17,10 @@ if(NOT SCRIVANE_CORE_ONLY AND TARGET scrivane_ui_editor)
     target_link_libraries(editor_search_window_tests PRIVATE scrivane_ui_editor
                           scrivane_test_support Qt6::Test)
 endif()
+
+if(NOT SCRIVANE_CORE_ONLY AND TARGET scrivane_ui_app)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    scrivane_test(editor_search_form_tests ${CMAKE_CURRENT_LIST_DIR}/search_form_test.cpp)
+    target_link_libraries(editor_search_form_tests PRIVATE scrivane_ui_app scrivane_test_support
+                          Qt6::Test)
+endif()
