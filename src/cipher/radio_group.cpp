@@ -3,14 +3,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-namespace {
-
-// Room the frame and its caption take around the items.
-constexpr int kFrameMargin = 8;
-constexpr int kCaptionHeight = 14;
-
-}  // namespace
-
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), columns_(columns) {
@@ -41,15 +33,16 @@ void RadioGroup::setItemIndex(int index) {
     }
 }
 
-// Items fill the columns row by row, in equal cells under the caption.
+// Items fill the columns row by row, in equal cells inside the frame.
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
+    const QRect inside = contentsRect();
     const int count = static_cast<int>(items_.size());
-    const int rows = (count + columns_ - 1) / columns_;
-    const int cellWidth = (width() - 2 * kFrameMargin) / columns_;
-    const int cellHeight = (height() - kCaptionHeight - kFrameMargin) / std::max(rows, 1);
+    const int rows = std::max((count + columns_ - 1) / columns_, 1);
+    const int cellWidth = inside.width() / columns_;
+    const int cellHeight = inside.height() / rows;
     for (int i = 0; i < count; ++i) {
-        items_[i]->setGeometry(kFrameMargin + (i % columns_) * cellWidth,
-                               kCaptionHeight + (i / columns_) * cellHeight, cellWidth, cellHeight);
+        items_[i]->setGeometry(inside.left() + (i % columns_) * cellWidth,
+                               inside.top() + (i / columns_) * cellHeight, cellWidth, cellHeight);
     }
 }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Enciphers a typed text through the menu and the encrypt/decrypt dialog of
+# the real program, closes it, starts it again, deciphers, and compares the
+# file with the typed text; the command-line tool, run beside it, gives the
+# enciphered bytes to expect. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
+set -uo pipefail
+
+program="$1"
+cipher_tool="$2"
+artifacts="$3"
+mkdir -p "$artifacts"
+source "$(dirname "$0")/e2e_helpers.sh"
+
+# Entries above the bottom of the menu: Quitter, Générateur de MDP,
+# Calculette Plus, Calculs sur les dates, Chiffrer/Déchiffrer le texte.
+cipher_entry=5
+quit_entry=1
+
+start_display
+export LC_ALL=C.UTF-8
+folder="$work/app"
+file="$folder/secret.txt"
+mkdir -p "$folder"
+: >"$file"
+
+# use_dialog ID KEY: the dialog from the menu, the password, then Alt+KEY.
+use_dialog() {
+    choose_from_bottom_of_menu "$1" "$cipher_entry"
+    local dialog
+    dialog="$(window_titled "Chiffrer - Déchiffrer le texte")"
+    check "dialog opens from the menu" $?
+    xdotool type --delay 30 "$(printf 'caf\xc3\xa9')"
+    if [ "$2" = e ]; then
+        import -window root "$artifacts/cipher-dialog.png" 2>/dev/null
+    fi
+    xdotool key "alt+$2"
+    sleep 0.5
+}
+
+start_app "$folder" "$file"
+id="$(window_titled "Scrivane v480 - secret.txt")"
+check "program opens secret.txt" $?
+xdotool type --delay 30 "Rendez-vous"
+xdotool key Return
+xdotool type --delay 30 "$(printf '\xc3\xa0 midi')"
+sleep 0.3
+use_dialog "$id" e
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+check "program ends after encrypting" $?
+
+printf 'Rendez-vous\r\n\xe0 midi' >"$work/plain"
+printf 'caf\xc3\xa9\n' >"$work/password"
+"$cipher_tool" encrypt --version 475 --password-file "$work/password" "$work/plain" \
+    >"$work/expected"
+same_bytes "file holds the text enciphered in version 475" "$work/expected" "$file"
+
+start_app "$folder" "$file"
+id="$(window_titled "Scrivane v480 - secret.txt")"
+check "program opens the enciphered file" $?
+use_dialog "$id" d
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+check "program ends after decrypting" $?
+same_bytes "file holds the typed text again" "$work/plain" "$file"
+
+finish

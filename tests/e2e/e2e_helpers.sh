@@ -1,0 +1,129 @@
+# Helpers for end-to-end scripts: a private Xvfb display, a copy of the
+# program started in a folder of its own, windows found by title, checks
+# counted for the closing "N passed, N failed" line. Source it after setting
+# `program` and `artifacts`.
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+passed=0
+failed=0
+
+for tool in Xvfb xdotool xdpyinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "missing tool: $tool (scripts/test.sh installs it)"
+        exit 1
+    fi
+done
+
+cleanup() {
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid"
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_display() {
+    local n
+    for n in $(seq 91 160); do
+        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+            xvfb_pid=$!
+            export DISPLAY=":$n"
+            for _ in $(seq 50); do
+                if xdpyinfo >/dev/null 2>&1; then
+                    return 0
+                fi
+                if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+                    break
+                fi
+                sleep 0.1
+            done
+            kill "$xvfb_pid" 2>/dev/null
+            xvfb_pid=""
+        fi
+    done
+    echo "no free X display"
+    exit 1
+}
+
+check() {  # check NAME CONDITION-EXIT-CODE
+    if [ "$2" -eq 0 ]; then
+        passed=$((passed + 1))
+        echo "ok: $1"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $1"
+    fi
+}
+
+# start_app FOLDER ARGS... : a copy of the program in FOLDER, so that its
+# ".txt" and ".ini" files land there.
+start_app() {
+    local folder="$1"
+    shift
+    mkdir -p "$folder"
+    cp "$program" "$folder/scrivane"
+    "$folder/scrivane" "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# The program's window whose title is exactly $1, focused.
+window_titled() {
+    local id
+    for _ in $(seq 100); do
+        id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)"
+        if [ -n "$id" ]; then
+            xdotool windowfocus --sync "$id" 2>/dev/null
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Right-click in the text, then the menu entry $2 places above the bottom.
+choose_from_bottom_of_menu() {
+    local id="$1" ups="$2"
+    xdotool mousemove --window "$id" 200 200 click 3
+    sleep 0.5
+    local i
+    for i in $(seq "$ups"); do
+        xdotool key Up
+    done
+    sleep 0.2
+    xdotool key Return
+}
+
+wait_for_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            local status=$?
+            app_pid=""
+            return $status
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+same_bytes() {  # same_bytes NAME EXPECTED-FILE ACTUAL-FILE
+    cmp -s "$2" "$3"
+    check "$1" $?
+    if ! cmp -s "$2" "$3"; then
+        echo "  expected: $(od -An -tx1 "$2" | head -c 300)"
+        echo "  actual:   $(od -An -tx1 "$3" 2>/dev/null | head -c 300)"
+    fi
+}
+
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
