@@ -71,6 +71,8 @@ TEST_F(SearchDialogs, KeepTheFindTextAsCodePage1252) {
     find.setFindText(latin1("été"));
     EXPECT_EQ(find.FindEdit->text(), QString::fromUtf8("été"));
     EXPECT_EQ(find.findText(), latin1("été"));
+    find.setFindText("a\r\nb");  // a selection over a line break
+    EXPECT_EQ(find.findText(), "a\r\nb");
     replace.setReplaceText("\x80");  // the euro sign
     EXPECT_EQ(replace.ReplaceEdit->text(), QString::fromUtf8("€"));
     EXPECT_EQ(replace.replaceText(), "\x80");

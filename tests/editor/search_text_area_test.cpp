@@ -128,6 +128,18 @@ TEST_F(TextAreaSearch, UpperCaseKeepsTheSameRangeSelected) {
     EXPECT_EQ(area.text(), latin1("Noël\r\nÉté à Noël"));
 }
 
+TEST_F(TextAreaSearch, ALongSelectionIsConvertedAndSelectedWhole) {
+    std::string text;
+    while (text.size() < 400000)
+        text += latin1("Un été à Noël.\r\n");
+    load("x" + text, 1, static_cast<int>(text.size()));
+    TransformSelection(area, UpperNoAccent);
+    std::string upper = text;
+    UpperNoAccent(upper);
+    EXPECT_EQ(area.text(), "x" + upper);
+    EXPECT_EQ(selection(), std::make_pair(1, static_cast<int>(text.size())));
+}
+
 TEST_F(TextAreaSearch, LowerCaseAcrossALineBreak) {
     load(latin1("ÉTÉ\r\nÀ NOËL"), 1, 8);
     TransformSelection(area, LowerPlainCapitals);
