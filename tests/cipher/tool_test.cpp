@@ -136,6 +136,7 @@ TEST_F(Tool, RefusedPasswordsAndFailuresSayWhyAndFail) {
     const std::string empty = file("empty", "\nsecond line");
     const std::string wide = file("wide", "\xE6\x97\xA5\n");
     const std::string pw = file("pw", "pw");
+    const std::string folder = dir_.string();
     const struct {
         std::vector<std::string_view> args;
         int status;
@@ -145,7 +146,7 @@ TEST_F(Tool, RefusedPasswordsAndFailuresSayWhyAndFail) {
         {{"encrypt", "--version", "450"}, 2},  // no terminal answered
         {{"encrypt", "--version", "450", "--password-file", pw, "/no/such/file"}, 1},
         {{"encrypt", "--version", "450", "--password-file", "/no/such/pw"}, 1},
-        {{"encrypt", "--version", "450", "--password-file", pw, dir_.string()}, 1},
+        {{"encrypt", "--version", "450", "--password-file", pw, folder}, 1},
         {{"encrypt"}, 2},
     };
     for (const auto& c : cases) {
