@@ -87,8 +87,35 @@ void BM_UpperNoAccent10MB(benchmark::State& state) {
     }
 }
 
+// A find text that repeats itself, in a text made of its repeats: comparing
+// at every position costs the text's length times the find text's.
+const std::string& repetitiveText() {
+    static const std::string text(8u << 20, 'a');
+    return text;
+}
+const std::string kRepetitiveFind = std::string(200, 'a') + "b";
+
+void BM_ScanBufferRepetitive8MB(benchmark::State& state) {
+    const std::string& text = repetitiveText();
+    for (auto _ : state) {
+        auto p = ScanBuffer(text.c_str(), static_cast<int>(text.size()), 0, 0, kRepetitiveFind,
+                            {true, false, false});
+        benchmark::DoNotOptimize(p);
+    }
+}
+
+void BM_NaiveScanRepetitive8MB(benchmark::State& state) {
+    const std::string& text = repetitiveText();
+    for (auto _ : state) {
+        auto p = naive::scanForward(text, 0, 0, kRepetitiveFind, false);
+        benchmark::DoNotOptimize(p);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ScanBufferRepetitive8MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveScanRepetitive8MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CopyText50MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanBuffer50MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanBuffer50MBWholeWord)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,16 @@
 #include <cstring>
 
 #include "editor/ansi_case.h"
+#include "editor/linear_matcher.h"
 #include "editor/non_word_chars.h"
+
+namespace {
+
+// From this length on, a plain scan goes through LinearMatcher; shorter
+// find texts cost little even compared at every position.
+constexpr size_t kLongFindText = 16;
+
+}  // namespace
 
 CaseFoldingMap BuildCaseFoldingMap(bool matchCase) {
     CaseFoldingMap map{};
@@ -44,7 +53,12 @@ Scanner::Scanner(std::string_view findText, SearchOptions options)
                 map_[static_cast<unsigned>(c)] == static_cast<unsigned char>(folded_[0]);
         }
     }
+    if (folded_.size() >= kLongFindText) {
+        linear_ = std::make_unique<LinearMatcher>(folded_, map_);
+    }
 }
+
+Scanner::~Scanner() = default;
 
 bool Scanner::matchesAt(const unsigned char* buf, int pos) const {
     const int m = static_cast<int>(folded_.size());
@@ -89,6 +103,11 @@ std::optional<int> Scanner::scanForwardPlain(const unsigned char* buf, int n, in
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> Scanner::scanLinear(const unsigned char* buf, int start, int count) const {
+    return options_.down ? linear_->firstFrom(buf, start, start + count)
+                         : linear_->lastFrom(buf, start, start - count);
 }
 
 std::optional<int> Scanner::scanStepwise(const unsigned char* buf, int n, int start,
@@ -137,6 +156,9 @@ std::optional<int> Scanner::scan(const char* buf, int n, int selStart, int selLe
         return std::nullopt;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(buf);
+    if (linear_ && !options_.wholeWord) {
+        return scanLinear(bytes, start, count);
+    }
     if (options_.down && !options_.wholeWord && m > 0) {
         return scanForwardPlain(bytes, n, start, count);
     }

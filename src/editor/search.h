@@ -2,11 +2,14 @@
 // The find scan over code page 1252 text: forward or backward from the
 // selection, optional case folding and whole-word matching, no wrap-around.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "editor/search_options.h"
+
+class LinearMatcher;
 
 using CaseFoldingMap = std::array<unsigned char, 256>;
 
@@ -23,6 +26,9 @@ void SkipToWordStart(const unsigned char* buf, int dir, int& pos, int& count);
 class Scanner {
   public:
     Scanner(std::string_view findText, SearchOptions options);
+    ~Scanner();
+    Scanner(const Scanner&) = delete;
+    Scanner& operator=(const Scanner&) = delete;
 
     // ScanBuffer's rule with this scanner's find text and options.
     std::optional<int> scan(const char* buf, int n, int selStart, int selLength) const;
@@ -33,12 +39,14 @@ class Scanner {
     int nextForwardCandidate(const unsigned char* buf, int pos, int last) const;
     std::optional<int> scanForwardPlain(const unsigned char* buf, int n, int start,
                                         int count) const;
+    std::optional<int> scanLinear(const unsigned char* buf, int start, int count) const;
     std::optional<int> scanStepwise(const unsigned char* buf, int n, int start, int count) const;
 
     std::string folded_;
     CaseFoldingMap map_;
     std::array<bool, 256> firstByteMatches_{};
     SearchOptions options_;
+    std::unique_ptr<LinearMatcher> linear_;  // for long find texts
 };
 
 // The position of the first match from the selection in the search's

@@ -133,4 +133,37 @@ TEST(ScanBuffer, AgreesWithTheStepByStepScan) {
     }
 }
 
+// Long find texts go through the linear matcher; texts of two letters (in
+// both cases) make their repeats and borders common.
+TEST(ScanBuffer, LongRepetitiveFindTextsAgreeWithTheStepByStepScan) {
+    std::mt19937 rng(99);
+    auto randomAb = [&](int length) {
+        std::string text(static_cast<size_t>(length), 'a');
+        for (char& c : text)
+            c = "aaaabA"[std::uniform_int_distribution<int>(0, 5)(rng)];
+        return text;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = randomAb(std::uniform_int_distribution<int>(0, 80)(rng));
+        const std::string find = randomAb(std::uniform_int_distribution<int>(16, 24)(rng));
+        const int n = static_cast<int>(text.size());
+        const int selStart = std::uniform_int_distribution<int>(0, n)(rng);
+        const SearchOptions o = randomOptions(rng);
+        ASSERT_EQ(ScanBuffer(text.c_str(), n, selStart, 0, find, o),
+                  reference::scan(text, selStart, 0, find, o))
+            << "case " << i;
+    }
+}
+
+TEST(ScanBuffer, LongFindTextAtTheEdgesOfTheText) {
+    const std::string find(20, 'a');
+    const std::string text = find + "b" + find;
+    const int n = static_cast<int>(text.size());
+    EXPECT_EQ(ScanBuffer(text.c_str(), n, 0, 0, find, kDown), 0);
+    EXPECT_EQ(ScanBuffer(text.c_str(), n, 1, 0, find, kDown), 21);
+    EXPECT_EQ(ScanBuffer(text.c_str(), n, n, 0, find, kUp), 21);
+    EXPECT_EQ(ScanBuffer(text.c_str(), n, n - 1, 0, find, kUp), 0);
+    EXPECT_EQ(ScanBuffer(text.c_str(), n, 19, 0, find, kUp), std::nullopt);
+}
+
 }  // namespace
