@@ -1,23 +1,20 @@
 #include "cipher/radio_group.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <algorithm>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
-    : QGroupBox(caption, parent), columns_(columns) {
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns) {
     for (const QString& text : items) {
         items_.push_back(new QRadioButton(text, this));
+        group_->addButton(items_.back());
     }
 }
 
 int RadioGroup::ItemIndex() const {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return group_->buttons().indexOf(group_->checkedButton());
 }
 
 void RadioGroup::setItemIndex(int index) {
@@ -25,12 +22,12 @@ void RadioGroup::setItemIndex(int index) {
         items_[static_cast<std::size_t>(index)]->setChecked(true);  // the others clear
         return;
     }
-    // Radio buttons refuse to clear themselves while exclusive.
+    // An exclusive group refuses to clear its last checked button.
+    group_->setExclusive(false);
     for (QRadioButton* button : items_) {
-        button->setAutoExclusive(false);
         button->setChecked(false);
-        button->setAutoExclusive(true);
     }
+    group_->setExclusive(true);
 }
 
 // Items fill the columns row by row, in equal cells inside the frame.

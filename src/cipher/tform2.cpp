@@ -1,6 +1,7 @@
 #include "cipher/tform2.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include "cipher/cipher.h"
 #include "cipher/password_edit.h"
 #include "cipher/radio_group.h"
+#include "platform/services.h"
 #include "platform/text_area.h"
 
 namespace {
@@ -72,6 +74,7 @@ void TForm2::createControls() {
                        3, this);
     RadioGroup1->setGeometry(15, 73, 425, 41);
     RadioGroup1->setItemIndex(kDefaultVersion);
+    RadioGroup1->buttons()->setObjectName(QStringLiteral("RadioGroup1"));
 
     setTabOrder(MDP, Button1);
     setTabOrder(Button1, Button2);
@@ -80,6 +83,11 @@ void TForm2::createControls() {
 }
 
 void TForm2::FormCreate() {
+    FormStorage1.StoredProps = {QStringLiteral("RadioGroup1.ItemIndex")};
+    FormStorage1.IniFileName = services().settingsPath();
+    FormStorage1.Options = 0;
+    FormStorage1.CentreOverMainForm = true;
+    FormStorage1.Install(*this);
     MDP->clear();
     CipherText.clear();
     CipherPassword.clear();

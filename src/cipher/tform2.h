@@ -2,6 +2,7 @@
 // The encrypt/decrypt dialog: a password, a format version, and the whole
 // text of the main window's text area enciphered or deciphered in place.
 #include "platform/form.h"
+#include "settings/form_storage.h"
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,8 @@ class TForm2 : public Form {
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
+    // Keeps the version choice only: no placement, never the password.
+    settings::TFormStorage FormStorage1;
 
     void Button1Click();
     void Button2Click();

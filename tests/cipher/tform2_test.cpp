@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -31,6 +33,15 @@ void typeInto(QWidget* widget, const QString& text) {
 }
 
 const std::string kText = "Premi\xE8re ligne\r\n\r\nDeuxi\xE8me \x80 ligne\r\n"s;
+
+// The settings file's lines, without their line breaks.
+QStringList settingsLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {"<missing>"};
+    }
+    return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+}
 
 // The dialog over a text area, as the main window holds them.
 class TForm2Test : public ::testing::Test {
@@ -178,6 +189,31 @@ TEST_F(TForm2Test, DecryptedZeroBytesAreKept) {
     typePassword("pw");
     press(form->Button2);
     EXPECT_EQ(mo.text(), withZero);
+}
+
+TEST_F(TForm2Test, FirstUseKeepsTheDesignedVersionInItsSection) {
+    open();
+    form->close();
+    EXPECT_EQ(settingsLines(services.iniPath),
+              QStringList({"[TForm2]", "FormVersion=0", "RadioGroup1_ItemIndex=2"}));
+}
+
+TEST_F(TForm2Test, VersionComesBackAfterARestartAndThePasswordDoesNot) {
+    open();
+    typePassword("secret");
+    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+    ASSERT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    press(form->Button3);
+    form->destroyForm();
+    EXPECT_EQ(settingsLines(services.iniPath),
+              QStringList({"[TForm2]", "FormVersion=0", "RadioGroup1_ItemIndex=0"}));
+
+    form = std::make_unique<TForm2>(services, mo);  // the next run
+    form->create();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2) << "read before the first show";
+    open();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(form->MDP->text(), "");
 }
 
 }  // namespace
