@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace cp1252 {
 namespace {
@@ -89,16 +90,19 @@ char32_t toUnicode(unsigned char byte) {
     return kTable[byte];
 }
 
-int fromUnicode(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
-        return static_cast<int>(ch);
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == ch) {
-            return 0x80 + i;
+const std::int16_t* byteTable() {
+    static const std::vector<std::int16_t> table = [] {
+        std::vector<std::int16_t> bytes(0x10000, -1);
+        for (int byte = 0; byte < 256; ++byte) {
+            bytes[kTable[byte]] = static_cast<std::int16_t>(byte);
         }
-    }
-    return -1;
+        return bytes;
+    }();
+    return table.data();
+}
+
+int fromUnicode(char32_t ch) {
+    return ch < 0x10000 ? byteTable()[ch] : -1;
 }
 
 std::string fromUtf8(std::string_view utf8) {

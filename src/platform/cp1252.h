@@ -1,5 +1,6 @@
 #pragma once
 // Code page 1252, the byte form of every document.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ const char16_t* utf16Table();
 
 // The byte of a Unicode character, or -1 when the code page has none.
 int fromUnicode(char32_t ch);
+
+// The same for every UTF-16 unit, as a table of 65536 entries.
+const std::int16_t* byteTable();
 
 // UTF-8 text to code page 1252 bytes; characters without a byte become '?'.
 std::string fromUtf8(std::string_view utf8);

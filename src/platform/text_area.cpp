@@ -29,6 +29,8 @@ class BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+constexpr std::size_t kLoadChunkBytes = 1 << 20;
+
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
@@ -44,7 +46,9 @@ TextArea::TextArea(Services& services, QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A bar that came and went would change the width of every line and lay
+    // out the whole document again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(document(), &QTextDocument::contentsChange, this, &TextArea::noteChange);
     applyColors();
     setFont(toQFont(font_));
@@ -68,13 +72,27 @@ int TextArea::textLength() const {
 }
 
 void TextArea::loadText(const std::string& bytes) {
+    loadDocument(bytes);
+}
+
+// A large document goes in piece by piece, in one edit with no undo record,
+// straight into the document: no whole decoded copy, no reformatting pass.
+void TextArea::loadDocument(std::string_view bytes) {
     BusyCursor busy;
-    const QString text = decodeDocument(bytes);
+    QTextDocument* doc = document();
     loading_ = true;
-    document()->setUndoRedoEnabled(false);
-    setPlainText(text);
-    document()->setUndoRedoEnabled(true);
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    {
+        QTextCursor end(doc);
+        end.beginEditBlock();
+        decodeDocumentInChunks(bytes, kLoadChunkBytes,
+                               [&end](const QString& piece) { end.insertText(piece); });
+        end.endEditBlock();
+    }
+    doc->setUndoRedoEnabled(true);
     loading_ = false;
+    setTextCursor(QTextCursor(doc));
     setModified(false);
 }
 
@@ -87,11 +105,12 @@ void TextArea::replaceAllText(const std::string& bytes) {
 
 // --- positions ----------------------------------------------------------
 
-int TextArea::toCrlf(int position) const {
-    return crlfPosition(position, document()->findBlock(position).blockNumber());
+int TextArea::crlfFromQt(int position) const {
+    const int clamped = std::clamp(position, 0, document()->characterCount() - 1);
+    return crlfPosition(clamped, document()->findBlock(clamped).blockNumber());
 }
 
-int TextArea::toDocument(int crlfPos) const {
+int TextArea::qtFromCrlf(int crlfPos) const {
     const QTextDocument* doc = document();
     const LineStarts lines{doc->blockCount(), doc->characterCount() - 1,
                            [doc](int line) { return doc->findBlockByNumber(line).position(); }};
@@ -99,17 +118,17 @@ int TextArea::toDocument(int crlfPos) const {
 }
 
 int TextArea::selStart() const {
-    return toCrlf(textCursor().selectionStart());
+    return crlfFromQt(textCursor().selectionStart());
 }
 
 int TextArea::selLength() const {
     const QTextCursor cursor = textCursor();
-    return toCrlf(cursor.selectionEnd()) - toCrlf(cursor.selectionStart());
+    return crlfFromQt(cursor.selectionEnd()) - crlfFromQt(cursor.selectionStart());
 }
 
 void TextArea::select(int start, int length) {
-    const int anchor = toDocument(clampToInt(start));
-    const int position = toDocument(clampToInt(static_cast<long long>(start) + length));
+    const int anchor = qtFromCrlf(clampToInt(start));
+    const int position = qtFromCrlf(clampToInt(static_cast<long long>(start) + length));
     QTextCursor cursor(document());
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
@@ -228,7 +247,7 @@ void TextArea::applyColors() {
 // --- files --------------------------------------------------------------
 
 void TextArea::loadFile(const QString& path) {
-    loadText(readFileBytes(localPath(path)));
+    loadDocument(readFileBytes(localPath(path)));
 }
 
 void TextArea::saveFile(const QString& path) const {

@@ -4,6 +4,7 @@
 // positions count a line break as two.
 #include <QPlainTextEdit>
 #include <string>
+#include <string_view>
 
 #include "platform/font_spec.h"
 
@@ -21,6 +22,11 @@ class TextArea : public QPlainTextEdit {
     void loadText(const std::string& bytes);
     // Replaces everything as one undoable edit and sets the modified flag.
     void replaceAllText(const std::string& bytes);
+
+    // A position of the text area's own (Qt) counting in the program's, and
+    // back; a position inside a CR LF pair comes to the one before it.
+    int crlfFromQt(int qtPosition) const;
+    int qtFromCrlf(int crlfPosition) const;
 
     int selStart() const;
     int selLength() const;
@@ -59,9 +65,8 @@ class TextArea : public QPlainTextEdit {
     QMimeData* createMimeDataFromSelection() const override;
 
   private:
+    void loadDocument(std::string_view bytes);
     void noteChange(int position, int removed, int added);
-    int toCrlf(int position) const;
-    int toDocument(int crlfPos) const;
     void insertEntering(const QString& text);
     QString selectionForClipboard() const;
     bool handleClipboardKey(QKeyEvent* event);

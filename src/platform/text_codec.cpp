@@ -1,5 +1,8 @@
 #include "platform/text_codec.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/cp1252.h"
 
 namespace {
@@ -8,12 +11,8 @@ bool isBreak(char16_t ch) {
     return ch == u'\n' || ch == u'\r' || ch == 0x2028 || ch == 0x2029;
 }
 
-// The byte of a UTF-16 unit, or -1; the common ranges skip the table search.
 int byteOf(char16_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
-        return ch;
-    }
-    return cp1252::fromUnicode(ch);
+    return cp1252::byteTable()[ch];
 }
 
 // Length of the break at i (2 for CR LF), 0 when there is none.
@@ -56,21 +55,58 @@ QString decodeDocument(std::string_view bytes) {
     return text;
 }
 
-std::string encodeDocument(QStringView text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()) +
-                  static_cast<std::size_t>(text.size()) / 16);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (const qsizetype length = breakLength(text, i)) {
-            bytes += "\r\n";
-            i += length;
-            continue;
+void decodeDocumentInChunks(std::string_view bytes, std::size_t chunkBytes,
+                            const std::function<void(const QString&)>& take) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = std::min(bytes.size(), start + std::max<std::size_t>(chunkBytes, 1));
+        if (bytes[end - 1] == '\r' && end < bytes.size() && bytes[end] == '\n') {
+            ++end;
         }
-        const int byte = byteOf(text[i].unicode());
-        bytes += byte < 0 ? '?' : static_cast<char>(byte);
-        i += byte < 0 ? characterLength(text, i) : 1;
+        take(decodeDocument(bytes.substr(start, end - start)));
+        start = end;
     }
+}
+
+namespace {
+
+// Bytes of the character or line break at i, written at out; returns the
+// number of UTF-16 units used.
+qsizetype encodeSlow(QStringView text, qsizetype i, char*& out) {
+    if (const qsizetype length = breakLength(text, i)) {
+        *out++ = '\r';
+        *out++ = '\n';
+        return length;
+    }
+    const int byte = byteOf(text[i].unicode());
+    *out++ = byte < 0 ? '?' : static_cast<char>(byte);
+    return byte < 0 ? characterLength(text, i) : 1;
+}
+
+}  // namespace
+
+// Two passes: the first bounds the size (a one-unit break grows by a byte),
+// the second writes each character through the table, calling out only
+// for line breaks and characters without a byte.
+std::string encodeDocument(QStringView text) {
+    const qsizetype breaks =
+        std::count_if(text.begin(), text.end(), [](QChar ch) { return isBreak(ch.unicode()); });
+    std::string bytes(static_cast<std::size_t>(text.size() + breaks), '\0');
+    char* out = bytes.data();
+    const char16_t* units = text.utf16();
+    const std::int16_t* table = cp1252::byteTable();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const std::int16_t byte = table[units[i]];
+        if (byte >= 0 && byte != '\n' && byte != '\r') {
+            *out++ = static_cast<char>(byte);
+            ++i;
+        } else {
+            i += encodeSlow(text, i, out);
+        }
+    }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

@@ -3,12 +3,18 @@
 // and Qt's Unicode text.
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <string>
 #include <string_view>
 
 // Bytes to document text: each byte through the code page table; CR LF, a
 // lone CR and a lone LF each become one '\n'.
 QString decodeDocument(std::string_view bytes);
+
+// The same, a piece of about chunkBytes at a time, so a large document
+// never exists twice as a whole; a CR LF pair is never cut in two.
+void decodeDocumentInChunks(std::string_view bytes, std::size_t chunkBytes,
+                            const std::function<void(const QString&)>& take);
 
 // Document text to bytes: every line break ('\n', '\r', U+2028, U+2029; CR LF
 // counts as one) becomes CR LF; a character without a byte becomes '?'.

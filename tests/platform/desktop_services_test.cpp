@@ -111,3 +111,12 @@ TEST(TextCodec, LineBreaksAndCharactersWithoutAByte) {
     EXPECT_TRUE(needsEnteringFix(u"\r"));
     EXPECT_TRUE(needsEnteringFix(u"Ω"));
 }
+
+TEST(TextCodec, DecodingInPiecesNeverCutsACrLfPair) {
+    const std::string bytes = "ab\r\ncd\r\n\r\ne\rf\ng\r";
+    for (const std::size_t piece : {1u, 2u, 3u, 4u, 100u}) {
+        QString whole;
+        decodeDocumentInChunks(bytes, piece, [&whole](const QString& part) { whole += part; });
+        EXPECT_EQ(whole, decodeDocument(bytes)) << piece;
+    }
+}
