@@ -82,6 +82,7 @@ void TForm1::FormCreate() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.left() + centredStart(screen.width(), frameGeometry().width()),
          screen.top() + centredStart(screen.height(), frameGeometry().height()));
+    installFormStorage();
     createSearchDialogs();
 }
 

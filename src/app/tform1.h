@@ -8,6 +8,7 @@
 #include "editor/menu_entries.h"
 #include "platform/font_spec.h"
 #include "platform/form.h"
+#include "settings/form_storage.h"
 
 class QAction;
 class QKeyEvent;
@@ -84,6 +85,9 @@ class TForm1 : public Form {
     FontDialogComponent FontDialog1;
     OpenDialogComponent OpenDialog1;
     SaveDialogComponent SaveDialog1;
+    // Restores the stored properties at every show, before FormShow, and
+    // saves them at every granted close, after FormCloseQuery.
+    settings::TFormStorage FormStorage1;
 
     // A modal box with the text, OK only, at the window's left + 40, top + 40.
     void ShowNotice(const QString& text);
@@ -152,6 +156,9 @@ class TForm1 : public Form {
     void createMenu();
     // The modeless find and replace dialogs; called once by FormCreate.
     void createSearchDialogs();
+    // Points FormStorage1 at the settings file with the stored properties;
+    // called once by FormCreate.
+    void installFormStorage();
 
     void runKeyCommand(KeyCommand command);
     void insertDate();
