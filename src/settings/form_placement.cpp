@@ -78,6 +78,8 @@ TFormPlacement::~TFormPlacement() {
 }
 
 void TFormPlacement::Install(Form& form) {
+    if (form_)
+        return;  // one window per store, hooked once
     form_ = &form;
     form.setHooks(this);
     installedStores().push_back(this);
