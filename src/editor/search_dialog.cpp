@@ -1,6 +1,7 @@
 #include "editor/search_dialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,9 @@ SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(pa
     buttons_->addWidget(CancelButton);
     buttons_->addStretch();
     connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
 }
 
 std::string SearchDialog::findText() const {
@@ -99,6 +103,14 @@ void SearchDialog::needsFindText(QPushButton* button) {
 void SearchDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FindNextButton->setDefault(true);
+}
+
+// A dialog left on the screen by a closed main window would outlive it.
+bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        hide();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SearchDialog::updateButtons() {

@@ -48,6 +48,7 @@ class SearchDialog : public QDialog {
     void needsFindText(QPushButton* button);
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void updateButtons();

@@ -68,6 +68,17 @@ TEST_F(MainWindowSearch, FindDialogSelectsEachMatchInTurn) {
               palette.color(QPalette::Active, QPalette::Highlight));
 }
 
+// The program ends when the main window closes, which it cannot do while a
+// dialog of its own stays on the screen.
+TEST_F(MainWindowSearch, DialogsCloseWithTheMainWindow) {
+    load("abc");
+    form.Chercher1Click();
+    form.ChercheretRemplacer1Click();
+    form.close();
+    EXPECT_FALSE(form.FindDialog1->isVisible());
+    EXPECT_FALSE(form.ReplaceDialog1->isVisible());
+}
+
 TEST_F(MainWindowSearch, NothingFoundShowsTheNoticeAndKeepsTheSelection) {
     load("abc", 1, 1);
     form.Chercher1Click();
