@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Enciphers a typed text through the menu and the encrypt/decrypt dialog of
-# the real program, closes it, starts it again, deciphers, and compares the
-# file with the typed text; the command-line tool, run beside it, gives the
+# Enciphers a typed text in version 450 through the menu and the
+# encrypt/decrypt dialog of the real program, closes it, starts it again,
+# deciphers with the version the dialog remembered, and compares the file
+# with the typed text; the command-line tool, run beside it, gives the
 # enciphered bytes to expect. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
 set -uo pipefail
 
@@ -23,7 +24,8 @@ file="$folder/secret.txt"
 mkdir -p "$folder"
 : >"$file"
 
-# use_dialog ID KEY: the dialog from the menu, the password, then Alt+KEY.
+# use_dialog ID KEY: the dialog from the menu, the password, then Alt+KEY;
+# encrypting picks "Version 450" first, by a click on it.
 use_dialog() {
     choose_from_bottom_of_menu "$1" "$cipher_entry"
     local dialog
@@ -31,6 +33,8 @@ use_dialog() {
     check "dialog opens from the menu" $?
     xdotool type --delay 30 "$(printf 'caf\xc3\xa9')"
     if [ "$2" = e ]; then
+        xdotool mousemove --window "$dialog" 40 98 click 1
+        sleep 0.2
         import -window root "$artifacts/cipher-dialog.png" 2>/dev/null
     fi
     xdotool key "alt+$2"
@@ -51,9 +55,9 @@ check "program ends after encrypting" $?
 
 printf 'Rendez-vous\r\n\xe0 midi' >"$work/plain"
 printf 'caf\xc3\xa9\n' >"$work/password"
-"$cipher_tool" encrypt --version 475 --password-file "$work/password" "$work/plain" \
+"$cipher_tool" encrypt --version 450 --password-file "$work/password" "$work/plain" \
     >"$work/expected"
-same_bytes "file holds the text enciphered in version 475" "$work/expected" "$file"
+same_bytes "file holds the text enciphered in version 450" "$work/expected" "$file"
 
 start_app "$folder" "$file"
 id="$(window_titled "Scrivane v480 - secret.txt")"
@@ -62,6 +66,6 @@ use_dialog "$id" d
 choose_from_bottom_of_menu "$id" "$quit_entry"
 wait_for_exit
 check "program ends after decrypting" $?
-same_bytes "file holds the typed text again" "$work/plain" "$file"
+same_bytes "file holds the typed text again, version 450 remembered" "$work/plain" "$file"
 
 finish

@@ -63,13 +63,13 @@ check() {  # check NAME CONDITION-EXIT-CODE
 }
 
 # start_app FOLDER ARGS... : a copy of the program in FOLDER, so that its
-# ".txt" and ".ini" files land there.
+# ".txt" and ".ini" files land there; its output is kept with the artifacts.
 start_app() {
     local folder="$1"
     shift
     mkdir -p "$folder"
     cp "$program" "$folder/scrivane"
-    "$folder/scrivane" "$@" >"$work/app.log" 2>&1 &
+    "$folder/scrivane" "$@" >>"$artifacts/app.log" 2>&1 &
     app_pid=$!
 }
 
