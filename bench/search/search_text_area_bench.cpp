@@ -135,6 +135,15 @@ void BM_SelectedTextOut10MB(benchmark::State& state) {
     }
 }
 
+void BM_WholeTextOut10MB(benchmark::State& state) {
+    const std::string text = proseText(10u << 20);
+    area().loadText(text);
+    for (auto _ : state) {
+        std::string out = area().text();
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 void BM_ReplaceSelectionIn10MB(benchmark::State& state) {
     const std::string text = proseText(10u << 20);
     for (auto _ : state) {
@@ -149,6 +158,7 @@ void BM_ReplaceSelectionIn10MB(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SelectedTextOut10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeTextOut10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReplaceSelectionIn10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TextAreaCopyOut50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FindInText50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
