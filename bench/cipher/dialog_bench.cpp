@@ -15,9 +15,19 @@ namespace {
 
 // French-looking lines of code page 1252 text, CR LF line breaks.
 std::string sampleText(std::size_t size) {
-    static const char* const words[] = {"le",    "chiffrement", "d\xE9j\xE0", "\xE9t\xE9",
-                                        "texte", "na\xEFve",    "\x80uvre",   "fen\xEAtre",
-                                        "clef",  "\x93mot\x94", "ligne",      "fran\xE7" "ais"};
+    static const char* const words[] = {"le",
+                                        "chiffrement",
+                                        "d\xE9j\xE0",
+                                        "\xE9t\xE9",
+                                        "texte",
+                                        "na\xEFve",
+                                        "\x80uvre",
+                                        "fen\xEAtre",
+                                        "clef",
+                                        "\x93mot\x94",
+                                        "ligne",
+                                        "fran\xE7"
+                                        "ais"};
     std::mt19937 rng(3);
     std::string text;
     while (text.size() < size) {
