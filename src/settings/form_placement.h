@@ -4,6 +4,12 @@
 // at every granted close (after FormCloseQuery), and once more at the end of
 // the run if the window was shown and has not saved since. All windows share
 // one settings file, one section each, named after the window's class.
+// A save writes, in this order: FormVersion, then with fpState or fpPosition
+// Flags, ShowCmd (1 normal, 2 minimized, 3 maximized), PixelsPerInch,
+// MinMaxPos(WxH), MinMaxPos, NormPos(WxH), NormPos (the outer rectangle as
+// left,top,right,bottom), Visible ("1" only from the end of the run), then
+// whatever a derived store keeps. A position is restored only when the
+// pixels per inch match; a fixed-size window gets its position only.
 #include <QPointer>
 #include <QString>
 #include <functional>

@@ -17,8 +17,9 @@
 // QTabWidget (its pages by their objectName) and the text area; see
 // control_bindings.h for the properties of each. What is no named child (a
 // dialog's remembered font or file name, a calculator's Value, a radio group
-// of another make) is given with Bind, before Install. Declare the store
-// after the controls it names, as a member of the window.
+// of another make: a BoundComponent with an IntegerProp "ItemIndex") is given
+// with Bind, before Install. The store is a member of the window; Saved(),
+// Restored() and the placement keys are described in form_placement.h.
 #include <QStringList>
 #include <memory>
 #include <vector>
