@@ -2,6 +2,7 @@
 // has its own peak memory:
 //   textarea_load generate FILE [MB]   writes the document
 //   textarea_load load FILE            the program's text area
+//   textarea_load resize FILE          the text area, then a change of width and of font
 //   textarea_load naive FILE           a bare QPlainTextEdit::setPlainText
 #include <sys/resource.h>
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setupApplication(app);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    if (mode == "load") {
+    if (mode == "load" || mode == "resize") {
         QtServices services;
         TextArea mo(services);
         mo.resize(457, 491);
@@ -81,6 +82,17 @@ int main(int argc, char** argv) {
         mo.loadFile(path);
         waitForIdle(app);
         report("load", clock, mo.lineCount());
+        if (mode == "resize") {
+            clock.restart();
+            mo.resize(300, 491);
+            waitForIdle(app);
+            report("resize", clock, mo.lineCount());
+            FontSpec larger = mo.fontSpec();
+            larger.setSize(larger.size() + 1);
+            mo.setFontSpec(larger);
+            waitForIdle(app);
+            report("font", clock, mo.lineCount());
+        }
     } else {
         QPlainTextEdit edit;
         edit.resize(457, 491);

@@ -8,7 +8,7 @@ cmake --build "$BUILD" --target textarea_load textarea_bench -j2
 LOAD="$BUILD/bench/textarea/textarea_load"
 "$LOAD" generate "$FILE" 50
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for mode in load naive; do
+for mode in load naive resize; do
     /usr/bin/time -f "$mode: %e s elapsed, %M KiB peak" "$LOAD" $mode "$FILE"
 done
 "$BUILD/bench/textarea/textarea_bench"

@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -19,6 +21,26 @@ namespace {
 // The desktop's font dialog takes any size up to this many points.
 constexpr int kLargestPoints = 1638;
 
+// The chooser finds a font's style by its name, which a translated program
+// gives in its own language ("Gras") while the installed styles keep theirs
+// ("Bold"); the installed name matching weight and slant avoids the mismatch.
+QString installedStyle(const QFont& font) {
+    QString fallback;
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        const QFont candidate = QFontDatabase::font(font.family(), style, 12);
+        if (candidate.bold() != font.bold() || candidate.italic() != font.italic()) {
+            continue;
+        }
+        if (candidate.stretch() == QFont::Unstretched || candidate.stretch() == QFont::AnyStretch) {
+            return style;
+        }
+        if (fallback.isEmpty()) {
+            fallback = style;
+        }
+    }
+    return fallback;
+}
+
 class FontColorDialog : public QDialog {
   public:
     FontColorDialog(QWidget* owner, const FontSpec& initial) : QDialog(owner), initial_(initial) {
@@ -26,10 +48,15 @@ class FontColorDialog : public QDialog {
         fonts_ = new QFontDialog(this);
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        // The chooser lists only installed families; a missing one is shown
+        // as the family that stands in for it, with its styles.
         QFont font = toQFont(initial);
+        shownFamily_ = QFontInfo(font).family();
+        font.setFamily(shownFamily_);
         if (initial.size() > 0) {
             font.setPointSize(initial.size());
         }
+        font.setStyleName(installedStyle(font));
         fonts_->setCurrentFont(font);
         widenSizes();
         color_ = toQColor(initial.color, palette());
@@ -45,7 +72,11 @@ class FontColorDialog : public QDialog {
     FontSpec chosen() const {
         const TColor color =
             color_ == toQColor(initial_.color, palette()) ? initial_.color : fromQColor(color_);
-        return fromQFont(fonts_->currentFont(), color, initial_);
+        QFont font = fonts_->currentFont();
+        if (font.family() == shownFamily_) {
+            font.setFamily(QString::fromStdString(initial_.name));
+        }
+        return fromQFont(font, color, initial_);
     }
 
   private:
@@ -87,6 +118,7 @@ class FontColorDialog : public QDialog {
     }
 
     FontSpec initial_;
+    QString shownFamily_;
     QFontDialog* fonts_ = nullptr;
     QPushButton* swatch_ = nullptr;
     QColor color_;

@@ -1,0 +1,128 @@
+// The program's own services, driven through their real boxes and dialogs.
+#include "platform/qt_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+#include <utility>
+
+#include "modal_helper.h"
+#include "test_application.h"
+
+namespace {
+
+struct SeenBox {
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QPoint position;
+};
+
+class QtServicesTest : public ::testing::Test {
+  protected:
+    QtServicesTest() { testApplication(); }
+    QtServices services;
+};
+
+}  // namespace
+
+TEST_F(QtServicesTest, NoticeIsPlainTextWithOkOnlyAndNoIconAtItsPlace) {
+    auto seen = std::make_shared<SeenBox>();
+    onNextModal([seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        *seen = {box->windowTitle(),     box->text(), box->textFormat(), box->icon(),
+                 box->standardButtons(), box->pos()};
+        box->accept();
+    });
+    services.showNotice(nullptr, QStringLiteral("<b>Fichier</b> introuvable."), QPoint(140, 60));
+    EXPECT_EQ(seen->caption, QStringLiteral("Scrivane"));
+    EXPECT_EQ(seen->text, QStringLiteral("<b>Fichier</b> introuvable."));
+    EXPECT_EQ(seen->format, Qt::PlainText);
+    EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen->position, QPoint(140, 60));
+}
+
+TEST_F(QtServicesTest, ErrorBoxHasTheErrorIcon) {
+    auto seen = std::make_shared<SeenBox>();
+    onNextModal([seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen->caption = box->windowTitle();
+        seen->icon = box->icon();
+        box->accept();
+    });
+    services.showError(nullptr, QStringLiteral("Disque plein."));
+    EXPECT_EQ(seen->caption, QStringLiteral("Scrivane"));
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+}
+
+TEST_F(QtServicesTest, StandardButtonsReadInFrench) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+}
+
+TEST_F(QtServicesTest, ClipboardText) {
+    services.setClipboardText(QStringLiteral("été"));
+    EXPECT_TRUE(services.clipboardHasText());
+    EXPECT_EQ(services.clipboardText(), QStringLiteral("été"));
+    services.clearClipboard();
+    EXPECT_FALSE(services.clipboardHasText());
+}
+
+TEST_F(QtServicesTest, SaveDialogAddsTheDefaultExtensionToABareName) {
+    onNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Fichiers texte (*.txt)"));
+        dialog->selectFile(QStringLiteral("notes"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
+    request.defaultExtension = QStringLiteral("TXT");
+    request.proposedPath = QDir::temp().filePath(QStringLiteral("x"));
+    const std::optional<QString> chosen = services.saveFileDialog(nullptr, request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->endsWith(QStringLiteral("/notes.TXT"))) << chosen->toStdString();
+}
+
+// Styles are the case the French catalogue breaks: their names are
+// translated ("Gras") while the installed ones are not ("Bold").
+TEST_F(QtServicesTest, FontDialogGivesBackAnUnchangedFontAsItWas) {
+    for (const auto& [bold, italic] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        onNextModal([](QWidget* modal) {
+            auto* buttons =
+                modal->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(buttons, nullptr);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        FontSpec initial;
+        initial.setSize(14);
+        initial.bold = bold;
+        initial.italic = italic;
+        const std::optional<FontSpec> chosen = services.fontDialog(nullptr, initial);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->name, initial.name) << "even when the family is not installed";
+        EXPECT_EQ(chosen->size(), 14);
+        EXPECT_EQ(chosen->bold, bold);
+        EXPECT_EQ(chosen->italic, italic);
+        EXPECT_EQ(chosen->color, clWindowText) << "a system colour stays one";
+    }
+}
+
+TEST_F(QtServicesTest, PathsAreNamedAfterTheProgram) {
+    const QString exe = services.executablePath();
+    EXPECT_TRUE(QFileInfo(exe).isAbsolute());
+    EXPECT_TRUE(services.defaultTextPath().endsWith(QFileInfo(exe).fileName() + ".txt"));
+    EXPECT_TRUE(services.settingsPath().endsWith(QFileInfo(exe).fileName() + ".ini"));
+}
