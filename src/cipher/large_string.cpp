@@ -8,19 +8,18 @@
 
 namespace cipher {
 
-std::string largeString(std::size_t size) {
+std::string largeBuffer(std::size_t capacity) {
     std::string s;
+    s.reserve(capacity);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    if (size >= 2 * kHugePage) {
-        s.reserve(size);
+    if (capacity >= 2 * kHugePage) {
         const auto start = reinterpret_cast<std::uintptr_t>(s.data());
         const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
         // Only advice: when it is refused the pages are simply small.
-        madvise(reinterpret_cast<void*>(aligned), size - (aligned - start), MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(aligned), capacity - (aligned - start), MADV_HUGEPAGE);
     }
 #endif
-    s.resize(size);
     return s;
 }
 

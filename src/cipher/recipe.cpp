@@ -44,25 +44,30 @@ std::optional<std::uint32_t> seedAfterPasses(std::string_view password, int vers
 }
 
 std::string encipher(std::string_view text, std::string_view password, int version) {
-    std::string out = largeString(packedLength(text.size()));
+    std::string out = largeBuffer(packedLength(text.size()));
     Keystream keystream(passSeeds(password, version));
     std::array<char, kChunk> chunk;
+    std::array<char, packedLength(kChunk)> packed;
     for (std::size_t pos = 0; pos < text.size(); pos += kChunk) {
         const std::size_t size = std::min(kChunk, text.size() - pos);
         std::memcpy(chunk.data(), text.data() + pos, size);
         keystream.apply(bytesOf(chunk.data(), size));
-        packInto(std::string_view(chunk.data(), size), out.data() + pos / 3 * 4);
+        packInto(std::string_view(chunk.data(), size), packed.data());
+        out.append(packed.data(), packedLength(size));
     }
     return out;
 }
 
 std::string decipher(std::string_view packed, std::string_view password, int version) {
-    std::string out = largeString(unpackedLength(packed.size()));
+    const std::size_t total = unpackedLength(packed.size());
+    std::string out = largeBuffer(total);
     Keystream keystream(passSeeds(password, version));
-    for (std::size_t pos = 0; pos < out.size(); pos += kChunk) {
-        const std::size_t size = std::min(kChunk, out.size() - pos);
-        unpackRange(packed, pos, size, out.data() + pos);
-        keystream.apply(bytesOf(out.data() + pos, size));
+    std::array<char, kChunk> chunk;
+    for (std::size_t pos = 0; pos < total; pos += kChunk) {
+        const std::size_t size = std::min(kChunk, total - pos);
+        unpackRange(packed, pos, size, chunk.data());
+        keystream.apply(bytesOf(chunk.data(), size));
+        out.append(chunk.data(), size);
     }
     return out;
 }
