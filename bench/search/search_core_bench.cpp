@@ -104,6 +104,22 @@ void BM_ScanBufferRepetitive8MB(benchmark::State& state) {
     }
 }
 
+// Whole words: a word starts at every other byte of "a a a ...".
+void BM_ScanBufferRepetitiveWholeWord8MB(benchmark::State& state) {
+    std::string text(8u << 20, ' ');
+    for (size_t i = 0; i < text.size(); i += 2)
+        text[i] = 'a';
+    std::string find;
+    for (int i = 0; i < 100; ++i)
+        find += "a ";
+    find += "b";
+    for (auto _ : state) {
+        auto p = ScanBuffer(text.c_str(), static_cast<int>(text.size()), 0, 0, find,
+                            {true, false, true});
+        benchmark::DoNotOptimize(p);
+    }
+}
+
 void BM_NaiveScanRepetitive8MB(benchmark::State& state) {
     const std::string& text = repetitiveText();
     for (auto _ : state) {
@@ -115,6 +131,7 @@ void BM_NaiveScanRepetitive8MB(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ScanBufferRepetitive8MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanBufferRepetitiveWholeWord8MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveScanRepetitive8MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CopyText50MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanBuffer50MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -20,19 +20,13 @@ std::vector<int> failureTable(const std::string& pattern) {
     return failure;
 }
 
-// Feeds `length` bytes in order; the number fed when the pattern is first
-// complete, or none.
+// Feeds `length` bytes in order; the number fed when a match first ends.
 template <typename ByteAt>
-std::optional<int> firstCompletion(const std::string& pattern, const std::vector<int>& failure,
-                                   const CaseFoldingMap& map, int length, ByteAt byteAt) {
-    const int m = static_cast<int>(pattern.size());
-    int j = 0;
+std::optional<int> firstCompletion(const MatchAutomaton& automaton, int length, ByteAt byteAt) {
+    int state = 0;
     for (int k = 0; k < length; ++k) {
-        const char c = static_cast<char>(map[byteAt(k)]);
-        while (j > 0 && c != pattern[static_cast<size_t>(j)]) {
-            j = failure[static_cast<size_t>(j - 1)];
-        }
-        if (c == pattern[static_cast<size_t>(j)] && ++j == m) {
+        state = automaton.feed(state, byteAt(k));
+        if (state == automaton.length()) {
             return k + 1;
         }
     }
@@ -41,17 +35,26 @@ std::optional<int> firstCompletion(const std::string& pattern, const std::vector
 
 }  // namespace
 
-LinearMatcher::LinearMatcher(std::string folded, const CaseFoldingMap& map)
-    : forward_(std::move(folded)),
-      backward_(forward_.rbegin(), forward_.rend()),
-      forwardFailure_(failureTable(forward_)),
-      backwardFailure_(failureTable(backward_)),
-      map_(map) {}
+MatchAutomaton::MatchAutomaton(std::string pattern, const CaseFoldingMap& map)
+    : pattern_(std::move(pattern)), failure_(failureTable(pattern_)), map_(map) {}
+
+int MatchAutomaton::feed(int state, unsigned char byte) const {
+    const char c = static_cast<char>(map_[byte]);
+    if (state == length()) {
+        state = afterMatch();
+    }
+    while (state > 0 && c != pattern_[static_cast<size_t>(state)]) {
+        state = failure_[static_cast<size_t>(state - 1)];
+    }
+    return c == pattern_[static_cast<size_t>(state)] ? state + 1 : state;
+}
+
+LinearMatcher::LinearMatcher(const std::string& folded, const CaseFoldingMap& map)
+    : forward_(folded, map), backward_(std::string(folded.rbegin(), folded.rend()), map) {}
 
 std::optional<int> LinearMatcher::firstFrom(const unsigned char* buf, int from, int last) const {
-    const int m = static_cast<int>(forward_.size());
-    auto fed = firstCompletion(forward_, forwardFailure_, map_, last + m - from,
-                               [&](int k) { return buf[from + k]; });
+    const int m = forward_.length();
+    auto fed = firstCompletion(forward_, last + m - from, [&](int k) { return buf[from + k]; });
     if (!fed) {
         return std::nullopt;
     }
@@ -59,12 +62,47 @@ std::optional<int> LinearMatcher::firstFrom(const unsigned char* buf, int from, 
 }
 
 std::optional<int> LinearMatcher::lastFrom(const unsigned char* buf, int from, int first) const {
-    const int m = static_cast<int>(backward_.size());
-    const int end = from + m - 1;  // last byte a match may use
-    auto fed = firstCompletion(backward_, backwardFailure_, map_, from + m - first,
-                               [&](int k) { return buf[end - k]; });
+    const int end = from + backward_.length() - 1;  // last byte a match may use
+    auto fed = firstCompletion(backward_, end + 1 - first, [&](int k) { return buf[end - k]; });
     if (!fed) {
         return std::nullopt;
     }
     return end + 1 - *fed;
+}
+
+MatchWalker::MatchWalker(const LinearMatcher& matcher, const unsigned char* buf, bool forward)
+    : automaton_(forward ? matcher.forward() : matcher.backward()),
+      buf_(buf),
+      dir_(forward ? 1 : -1) {}
+
+bool MatchWalker::startsAt(int pos) {
+    const int m = automaton_.length();
+    // The match's first and last bytes in reading order: backward, the text
+    // is read from the right.
+    const int first = dir_ > 0 ? pos : pos + m - 1;
+    const int end = dir_ > 0 ? pos + m - 1 : pos;
+    if (next_ < 0) {
+        origin_ = next_ = first;
+    }
+    const bool fedFromBefore = (first - origin_) * dir_ >= 0;
+    const bool notPassed = (end - (next_ - dir_)) * dir_ >= 0;
+    if (!fedFromBefore || !notPassed) {
+        return compareAt(pos);
+    }
+    for (; (end - next_) * dir_ >= 0; next_ += dir_) {
+        state_ = automaton_.feed(state_, buf_[next_]);
+        if (state_ == m) {
+            lastEnd_ = next_;
+        }
+    }
+    return lastEnd_ == end;
+}
+
+bool MatchWalker::compareAt(int pos) const {
+    int state = 0;
+    const int m = automaton_.length();
+    for (int k = 0; k < m; ++k) {
+        state = automaton_.feed(state, buf_[dir_ > 0 ? pos + k : pos + m - 1 - k]);
+    }
+    return state == m;
 }

@@ -70,11 +70,12 @@ bool Scanner::matchesAt(const unsigned char* buf, int pos) const {
     return true;
 }
 
-bool Scanner::acceptedAt(const unsigned char* buf, int n, int pos, int count) const {
+bool Scanner::acceptedAt(const unsigned char* buf, int n, int pos, int count,
+                         MatchWalker* walker) const {
     const int m = static_cast<int>(folded_.size());
     // A backward whole-word step may land one past the range; a candidate
     // running past the text would compare or test bytes that are not there.
-    if (pos + m > n || !matchesAt(buf, pos)) {
+    if (pos + m > n || !(walker ? walker->startsAt(pos) : matchesAt(buf, pos))) {
         return false;
     }
     return !options_.wholeWord || count == 0 || pos + m == n || isNonWordChar(buf[pos + m]);
@@ -115,6 +116,10 @@ std::optional<int> Scanner::scanStepwise(const unsigned char* buf, int n, int st
     const int dir = options_.down ? 1 : -1;
     int pos = start;
     int lastTried = -1;
+    std::optional<MatchWalker> walker;
+    if (linear_) {
+        walker.emplace(*linear_, buf, options_.down);
+    }
     while (count >= 0) {
         if (options_.wholeWord) {
             SkipToWordStart(buf, dir, pos, count);
@@ -126,7 +131,7 @@ std::optional<int> Scanner::scanStepwise(const unsigned char* buf, int n, int st
             return std::nullopt;
         }
         lastTried = pos;
-        if (acceptedAt(buf, n, pos, count)) {
+        if (acceptedAt(buf, n, pos, count, walker ? &*walker : nullptr)) {
             return pos;
         }
         pos += dir;

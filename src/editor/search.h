@@ -10,6 +10,7 @@
 #include "editor/search_options.h"
 
 class LinearMatcher;
+class MatchWalker;
 
 using CaseFoldingMap = std::array<unsigned char, 256>;
 
@@ -35,7 +36,9 @@ class Scanner {
 
   private:
     bool matchesAt(const unsigned char* buf, int pos) const;
-    bool acceptedAt(const unsigned char* buf, int n, int pos, int count) const;
+    // Whether the candidate at pos is a match, by the walker when there is one.
+    bool acceptedAt(const unsigned char* buf, int n, int pos, int count,
+                    MatchWalker* walker = nullptr) const;
     int nextForwardCandidate(const unsigned char* buf, int pos, int last) const;
     std::optional<int> scanForwardPlain(const unsigned char* buf, int n, int start,
                                         int count) const;

@@ -140,7 +140,7 @@ TEST(ScanBuffer, LongRepetitiveFindTextsAgreeWithTheStepByStepScan) {
     auto randomAb = [&](int length) {
         std::string text(static_cast<size_t>(length), 'a');
         for (char& c : text)
-            c = "aaaabA"[std::uniform_int_distribution<int>(0, 5)(rng)];
+            c = "aaab A  "[std::uniform_int_distribution<int>(0, 7)(rng)];
         return text;
     };
     for (int i = 0; i < 5000; ++i) {
