@@ -59,6 +59,9 @@ TEST_F(SettingsFileTest, ReadsValuesByTheFileRules) {
         {"code page 1252 line", "[S]\r\nK=caf\xE9 \x80\r\n", "S", "K", "café €"},
         {"cut after 2047 characters", "[S]\r\nK=" + longValue + "\r\n", "S", "K",
          longValue.substr(0, 2047)},
+        {"100,000-character lines",
+         std::string(100000, '[') + "\r\n[S]\r\nK=" + std::string(100000, 'x'), "S", "K",
+         std::string(2047, 'x')},
         {"cut counts characters", "[S]\r\nK=" + longAccents + "\r\n", "S", "K",
          longAccents.substr(0, 2047 * 2)},
     };
