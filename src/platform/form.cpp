@@ -60,6 +60,9 @@ void Form::guard(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& error) {
         services_.showError(this, QString::fromStdString(withFinalStop(error.what())));
+    } catch (...) {
+        // Nothing may leave a handler into Qt's event dispatch.
+        services_.showError(this, QStringLiteral("Erreur inattendue."));
     }
 }
 

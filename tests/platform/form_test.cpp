@@ -187,6 +187,9 @@ TEST_F(FormTest, AFailingHandlerIsShownWithItsFinalStopAndTheProgramGoesOn) {
                         [] { throw std::runtime_error("Fichier introuvable !"); });
     button->click();
     EXPECT_EQ(services.errors.back(), QStringLiteral("Fichier introuvable !"));
+
+    form.guard([] { throw 42; });
+    EXPECT_EQ(services.errors.size(), 3u) << "any exception is caught";
 }
 
 TEST_F(FormTest, KeyPreviewSeesEveryKeyOnceBeforeTheControl) {
