@@ -1,5 +1,5 @@
-// The encrypt/decrypt dialog's round trip on a 10 MB text: the text out of
-// the text area, the cipher, the text back in, as the buttons do it.
+// The encrypt/decrypt dialog on a 10 MB text: the text out of the text area,
+// the cipher, the text back in, as each button does it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cipher/password_edit.h"
+#include "cipher/recipe.h"
 #include "cipher/tform2.h"
 #include "fake_services.h"
 #include "platform/text_area.h"
@@ -41,24 +42,37 @@ std::string sampleText(std::size_t size) {
     return text;
 }
 
-void DialogRoundTrip10MB(benchmark::State& state) {
+// One press of a button on a text area holding `start`; the text it leaves
+// must be `expected`.
+void pressOn10MB(benchmark::State& state, bool encrypt) {
     FakeServices services;
     TextArea mo(services);
     TForm2 form(services, mo);
     form.create();
-    const std::string text = sampleText(10'000'000);
-    mo.loadText(text);
     form.MDP->setText("mot de passe");
+    const std::string plain = sampleText(10'000'000);
+    const std::string packed = cipher::encipher(plain, "mot de passe", 2);
+    const std::string& start = encrypt ? plain : packed;
     for (auto _ : state) {
-        form.Button1Click();
-        form.Button2Click();
+        state.PauseTiming();
+        mo.loadText(start);
+        state.ResumeTiming();
+        encrypt ? form.Button1Click() : form.Button2Click();
         QCoreApplication::processEvents();
     }
-    if (mo.text() != text) {
-        state.SkipWithError("the round trip changed the text");
+    if (mo.text() != (encrypt ? packed : plain)) {
+        state.SkipWithError("the dialog left another text");
     }
+}
+
+void EncryptButton10MB(benchmark::State& state) {
+    pressOn10MB(state, true);
+}
+void DecryptButton10MB(benchmark::State& state) {
+    pressOn10MB(state, false);
 }
 
 }  // namespace
 
-BENCHMARK(DialogRoundTrip10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(EncryptButton10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(DecryptButton10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
