@@ -39,6 +39,19 @@ class EditBuilder {
     int copiedTo_ = 0;
 };
 
+// The first step of a replace request: the selection is replaced when it
+// is the find text, whatever the case and the options.
+bool selectionIsFindText(const std::string& text, int selStart, int selLength,
+                         std::string_view findText) {
+    const int n = static_cast<int>(text.size());
+    if (selStart < 0 || selLength < 0 || selStart + selLength > n) {
+        return false;
+    }
+    return SameTextIgnoringCase(std::string_view(text).substr(static_cast<size_t>(selStart),
+                                                              static_cast<size_t>(selLength)),
+                                findText);
+}
+
 }  // namespace
 
 // A forward scan never reads before its start, and after a replacement it
@@ -54,10 +67,7 @@ std::optional<ReplaceAllEdit> PlanReplaceAll(const std::string& text, int selSta
     const int n = static_cast<int>(text.size());
     const int m = static_cast<int>(findText.size());
     EditBuilder builder(text, replaceText);
-    if (selStart >= 0 && selLength >= 0 && selStart + selLength <= n &&
-        SameTextIgnoringCase(std::string_view(text).substr(static_cast<size_t>(selStart),
-                                                           static_cast<size_t>(selLength)),
-                             findText)) {
+    if (selectionIsFindText(text, selStart, selLength, findText)) {
         builder.replace(selStart, selLength);
     }
     const Scanner scanner(findText, options);

@@ -14,6 +14,18 @@
 SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
     setWindowTitle(caption);
     setModal(false);
+    buildColumns();
+    FindEdit = addField(QStringLiteral("Rechercher :"));
+    addOptionBoxes();
+    addStandardButtons();
+    connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
+}
+
+// Fields over options on the left, buttons on the right.
+void SearchDialog::buildColumns() {
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     fields_ = new QGridLayout;
@@ -24,13 +36,16 @@ SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(pa
     left->addStretch();
     columns->addLayout(left, 1);
     columns->addLayout(buttons_);
+}
 
-    FindEdit = addField(QStringLiteral("Rechercher :"));
+void SearchDialog::addOptionBoxes() {
     WholeWordBox = new QCheckBox(QStringLiteral("Mot entier uniquement"), this);
     MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
     options_->addWidget(WholeWordBox, 0, 0);
     options_->addWidget(MatchCaseBox, 1, 0);
+}
 
+void SearchDialog::addStandardButtons() {
     FindNextButton = addButton(QStringLiteral("Suivant"), [this] {
         if (OnFind) {
             OnFind();
@@ -43,10 +58,6 @@ SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(pa
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     buttons_->addWidget(CancelButton);
     buttons_->addStretch();
-    connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
-    if (parent != nullptr) {
-        parent->installEventFilter(this);
-    }
 }
 
 std::string SearchDialog::findText() const {

@@ -51,6 +51,9 @@ class SearchDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void buildColumns();
+    void addOptionBoxes();
+    void addStandardButtons();
     void updateButtons();
 
     QGridLayout* fields_ = nullptr;
