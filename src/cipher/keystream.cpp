@@ -4,10 +4,11 @@
 
 #include "cipher/generator.h"
 
-// The hot loop is built twice on x86-64 Linux with GCC, once for AVX2, and
-// the loader picks the one the processor runs; elsewhere it is built once.
+// The hot loop is built three times on x86-64 Linux with GCC, also for
+// AVX2 and for AVX-512, and the loader picks the widest the processor runs;
+// elsewhere it is built once.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define SCRIVANE_CLONES __attribute__((target_clones("avx2", "default")))
+#define SCRIVANE_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define SCRIVANE_CLONES
 #endif
