@@ -133,6 +133,32 @@ TEST(ScanBuffer, AgreesWithTheStepByStepScan) {
     }
 }
 
+// Every byte value, in the text and in the find text, often taken from the
+// text with its case changed.
+TEST(ScanBuffer, AgreesOverEveryByteValue) {
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(static_cast<size_t>(std::uniform_int_distribution<int>(0, 20)(rng)), ' ');
+        for (char& c : text)
+            c = static_cast<char>(byte(rng));
+        const int n = static_cast<int>(text.size());
+        const int from = std::uniform_int_distribution<int>(0, n)(rng);
+        std::string find = text.substr(static_cast<size_t>(from), 3);
+        for (char& c : find) {
+            if (byte(rng) < 128)
+                c = static_cast<char>(AnsiUpper(static_cast<unsigned char>(c)));
+        }
+        if (find.empty())
+            find = std::string(1, static_cast<char>(byte(rng)));
+        const int selStart = std::uniform_int_distribution<int>(0, n)(rng);
+        const SearchOptions o = randomOptions(rng);
+        ASSERT_EQ(ScanBuffer(text.c_str(), n, selStart, 0, find, o),
+                  reference::scan(text, selStart, 0, find, o))
+            << "case " << i;
+    }
+}
+
 // Long find texts go through the linear matcher; texts of two letters (in
 // both cases) make their repeats and borders common.
 TEST(ScanBuffer, LongRepetitiveFindTextsAgreeWithTheStepByStepScan) {
