@@ -170,6 +170,18 @@ TEST_F(MainWindowSearch, ReplaceAllIsOneUndoStepAndEndsSilently) {
     EXPECT_EQ(form.mo->text(), "a a\r\na");
 }
 
+TEST_F(MainWindowSearch, UndoAfterReplaceAllKeepsWhatWasTypedBefore) {
+    load("a b", 3, 0);
+    QTest::keyClicks(form.mo, " a");
+    form.mo->select(0, 0);
+    form.ReplaceDialog1->FindEdit->setText("a");
+    form.ReplaceDialog1->ReplaceEdit->setText("c");
+    form.ReplaceDialog1->ReplaceAllButton->click();
+    EXPECT_EQ(form.mo->text(), "c b c");
+    form.Annuler1Click();
+    EXPECT_EQ(form.mo->text(), "a b a");
+}
+
 TEST_F(MainWindowSearch, CaseCommandsConvertAndKeepTheSelection) {
     load(latin1("« Été à Noël »"), 2, 10);
     form.MinusculesenMajuscules1Click();
