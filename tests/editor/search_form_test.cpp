@@ -205,4 +205,13 @@ TEST_F(MainWindowSearch, ShiftF12TurnsTheWholeTextAndBack) {
     EXPECT_EQ(form.mo->text(), latin1("Obawbhe, Mbé !\r\nSva"));
 }
 
+TEST_F(MainWindowSearch, ShiftF12WithoutLettersMakesNoEdit) {
+    const std::string text = "123 \x80 !\r\n" + latin1("é");  // 0x80 is the euro sign
+    load(text);
+    press(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(form.mo->text(), text);
+    EXPECT_FALSE(form.mo->canUndo());
+    EXPECT_FALSE(form.mo->isModified());
+}
+
 }  // namespace
