@@ -29,6 +29,26 @@ class BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// While a file loads: no undo record, no modified flag; both come back
+// whatever happens.
+class LoadingScope {
+  public:
+    LoadingScope(QTextDocument& doc, bool& loading) : doc_(doc), loading_(loading) {
+        loading_ = true;
+        doc_.setUndoRedoEnabled(false);
+    }
+    ~LoadingScope() {
+        doc_.setUndoRedoEnabled(true);
+        loading_ = false;
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+  private:
+    QTextDocument& doc_;
+    bool& loading_;
+};
+
 constexpr std::size_t kLoadChunkBytes = 1 << 20;
 
 int clampToInt(long long value) {
@@ -80,18 +100,15 @@ void TextArea::loadText(const std::string& bytes) {
 void TextArea::loadDocument(std::string_view bytes) {
     BusyCursor busy;
     QTextDocument* doc = document();
-    loading_ = true;
-    doc->setUndoRedoEnabled(false);
-    doc->clear();
     {
+        const LoadingScope scope(*doc, loading_);
+        doc->clear();
         QTextCursor end(doc);
         end.beginEditBlock();
         decodeDocumentInChunks(bytes, kLoadChunkBytes,
                                [&end](const QString& piece) { end.insertText(piece); });
         end.endEditBlock();
     }
-    doc->setUndoRedoEnabled(true);
-    loading_ = false;
     setTextCursor(QTextCursor(doc));
     setModified(false);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -263,6 +264,17 @@ TEST_F(TextAreaTest, FontRoundTripsAndSetsTheCharacterHeight) {
         EXPECT_EQ(mo.fontSpec().size(), size);
         EXPECT_GE(mo.font().pixelSize(), 1);
     }
+}
+
+TEST_F(TextAreaTest, LoadingKeepsTheFontAndColours) {
+    FontSpec spec;
+    spec.setSize(20);
+    mo.setFontSpec(spec);
+    mo.setBackground(rgbColor(0, 128, 0));
+    mo.loadText("texte\r\nsuite");
+    EXPECT_EQ(mo.document()->defaultFont().pixelSize(), 27);
+    EXPECT_EQ(QFontInfo(mo.document()->firstBlock().charFormat().font()).pixelSize(), 27);
+    EXPECT_EQ(mo.palette().color(QPalette::Base), QColor(0, 128, 0));
 }
 
 TEST_F(TextAreaTest, ColoursRoundTripAndSystemColoursFollowThePalette) {
