@@ -1,5 +1,6 @@
 // The parts of the desktop services that can be checked without opening a
 // box: filters, placement, regional conventions, paths, colours.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -119,4 +120,18 @@ TEST(TextCodec, DecodingInPiecesNeverCutsACrLfPair) {
         decodeDocumentInChunks(bytes, piece, [&whole](const QString& part) { whole += part; });
         EXPECT_EQ(whole, decodeDocument(bytes)) << piece;
     }
+}
+
+TEST(FakeServicesScript, DialogsAnswerInOrderAndAnUnscriptedOneFailsWithoutBlocking) {
+    FakeServices services;
+    services.saveAnswers = {services.pathIn(QStringLiteral("a.txt")), std::nullopt};
+    FileDialogRequest request;
+    request.defaultExtension = QStringLiteral("TXT");
+    EXPECT_EQ(services.saveFileDialog(nullptr, request), services.pathIn(QStringLiteral("a.txt")));
+    EXPECT_EQ(services.saveFileDialog(nullptr, request), std::nullopt);
+    EXPECT_EQ(services.saveRequests.size(), 2u);
+    EXPECT_EQ(services.saveRequests[0].defaultExtension, QStringLiteral("TXT"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(services.openFileDialog(nullptr, request), std::nullopt),
+                            "unscripted open");
+    EXPECT_NONFATAL_FAILURE(services.fontDialog(nullptr, FontSpec{}), "unscripted font");
 }

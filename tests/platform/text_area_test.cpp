@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
+#include <vector>
 
 #include "fake_services.h"
 #include "platform/file_error.h"
@@ -95,6 +97,19 @@ TEST_F(TextAreaTest, EachKindOfLineBreakBecomesCrLf) {
         EXPECT_EQ(mo.textLength(), static_cast<int>(c.text.size()));
         EXPECT_EQ(mo.lineCount(), c.lines);
     }
+}
+
+TEST_F(TextAreaTest, LoadingShowsTheBusyCursorUntilDone) {
+    std::vector<Qt::CursorShape> seen;
+    QObject::connect(mo.document(), &QTextDocument::contentsChange, [&seen] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        seen.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+    });
+    mo.loadText("une ligne\r\nune autre");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Qt::WaitCursor),
+              static_cast<std::ptrdiff_t>(seen.size()));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TextAreaTest, LoadingClearsTheModifiedFlagAndLeavesNothingToUndo) {
