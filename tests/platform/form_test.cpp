@@ -127,6 +127,17 @@ TEST_F(FormTest, AModalResultClosesOnceTheHandlerReturns) {
                         "hooks.afterCloseGranted", "FormHide"}));
 }
 
+// Window tests show tool windows without a modal loop; the result closes
+// them the same way.
+TEST_F(FormTest, AModalResultAlsoClosesAWindowShownWithoutAModalLoop) {
+    form.show();
+    form.setModalResult(Form::mrOk);
+    EXPECT_TRUE(form.isVisible()) << "not before the running handler returns";
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.modalResult(), Form::mrOk);
+}
+
 TEST_F(FormTest, TheCloseBoxEndsAModalRunWithCancel) {
     QTimer::singleShot(0, &form, [this] { form.close(); });
     EXPECT_EQ(form.ShowModal(), Form::mrCancel);
