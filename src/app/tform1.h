@@ -172,6 +172,7 @@ class TForm1 : public Form {
     void showTool(Form* tool);
 
     void readCycleIndexes();
+    void loadStartFile();
     bool loadCommandLineFile();
     void loadLastFile();
     bool tryLoadAtStart(const QString& path);

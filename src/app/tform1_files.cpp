@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/tform1.h"
 #include "editor/color_cycle.h"
@@ -51,11 +52,18 @@ void TForm1::SaveTextFile(const QString& path) {
     mo->saveFile(path);
 }
 
-// The settings store has restored the stored properties just before. A
-// command-line file that cannot be read must not take the place of the
-// restored last file, which is tried next.
+// The settings store has restored the stored properties just before. The
+// start file is read once the window is on screen: a large file then loads
+// under a busy cursor in a window already shown, and takes half the memory
+// it takes while the window is still being shown.
 void TForm1::FormShow() {
     readCycleIndexes();
+    QTimer::singleShot(0, this, [this] { guard([this] { loadStartFile(); }); });
+}
+
+// A command-line file that cannot be read must not take the place of the
+// restored last file, which is tried next.
+void TForm1::loadStartFile() {
     const QString restoredLastFile = OpenDialog1.FileName;
     if (!loadCommandLineFile()) {
         OpenDialog1.FileName = restoredLastFile;

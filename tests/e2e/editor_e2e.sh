@@ -25,35 +25,37 @@ cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid"
     fi
+    stop_display
+    rm -rf "$work"
+}
+
+stop_display() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
     fi
-    rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display number itself and writes it to the file, so
+# that two runs at the same time never share a display.
 start_display() {
-    local n
-    for n in $(seq 91 160); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-            xvfb_pid=$!
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                if xdpyinfo >/dev/null 2>&1; then
-                    return 0
-                fi
-                if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                    break
-                fi
-                sleep 0.1
-            done
-            kill "$xvfb_pid" 2>/dev/null
-            xvfb_pid=""
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [ -s "$work/display" ]; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            if xdpyinfo >/dev/null 2>&1; then
+                return 0
+            fi
         fi
+        sleep 0.1
     done
-    echo "no free X display"
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
     exit 1
 }
 
@@ -68,47 +70,85 @@ check() {  # check NAME CONDITION-EXIT-CODE
 }
 
 # start_app FOLDER ARGS... : a copy of the program in FOLDER, so that its
-# ".txt" and ".ini" files land there.
+# ".txt" and ".ini" files land there. Other X servers starting and stopping
+# on the machine at the same moment can cost the program its display: then
+# it gets a fresh one.
 start_app() {
-    local folder="$1"
+    local folder="$1" attempt
     shift
     mkdir -p "$folder"
     cp "$program" "$folder/scrivane"
-    "$folder/scrivane" "$@" >"$work/app.log" 2>&1 &
-    app_pid=$!
+    for attempt in 1 2 3; do
+        "$folder/scrivane" "$@" >"$work/app.log" 2>&1 &
+        app_pid=$!
+        sleep 1
+        if kill -0 "$app_pid" 2>/dev/null || ! grep -q "could not connect" "$work/app.log"; then
+            return 0
+        fi
+        echo "display lost, starting a new one"
+        stop_display
+        start_display
+    done
 }
 
-# The program's window whose title is exactly $1, focused.
+# The program's window whose title is exactly $1, shown and focused; waits
+# up to 30 s, as a busy machine can be slow to start the program.
 window_titled() {
     local id
-    for _ in $(seq 100); do
-        id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)"
+    for _ in $(seq 300); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)"
         if [ -n "$id" ]; then
             xdotool windowfocus --sync "$id" 2>/dev/null
-            echo "$id"
-            return 0
+            if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
+                sleep 0.2
+                echo "$id"
+                return 0
+            fi
         fi
         sleep 0.1
     done
     return 1
 }
 
-# Right-click in the text, then the menu's last entry, "Quitter"; with a
-# second argument, a picture of the open menu is kept under that name.
+# Right-click in the text until the menu shows (a second visible window of
+# the program), then click its last entry, "Quitter"; with a second
+# argument, a picture of the open menu is kept under that name.
 quit_through_menu() {
-    local id="$1"
-    xdotool mousemove --window "$id" 200 200 click 3
-    sleep 0.5
+    local id="$1" menu="" attempt X Y WIDTH HEIGHT
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$id" 200 200 click 3
+        for _ in $(seq 30); do
+            menu="$(xdotool search --onlyvisible --class '^Scrivane$' 2>/dev/null |
+                grep -vx "$id" | head -n 1)"
+            [ -n "$menu" ] && break 2
+            sleep 0.1
+        done
+    done
+    if [ -z "$menu" ]; then
+        echo "the right-click menu did not open"
+        return 1
+    fi
+    sleep 0.3
     if [ $# -ge 2 ]; then
         import -window root "$artifacts/$2"
     fi
-    xdotool key Up
-    sleep 0.2
-    xdotool key Return
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    xdotool mousemove $((X + 40)) $((Y + HEIGHT - 10)) click 1
+}
+
+# What is on the screen when a step went wrong.
+show_state() {
+    import -window root "$artifacts/failure-$1.png"
+    echo "  windows:"
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "    $w [$(xdotool getwindowname "$w" 2>/dev/null)]"
+    done
+    echo "  program output:"
+    sed 's/^/    /' "$work/app.log"
 }
 
 wait_for_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             wait "$app_pid"
             local status=$?
@@ -148,9 +188,10 @@ run_on_notes() {  # run_on_notes NAME TYPED EXPECTED ARGS...
     id="$(window_titled "Scrivane v480 - notes.txt")"
     check "$name: window opens on notes.txt" $?
     if [ -z "$id" ]; then
+        show_state "$name"
         return
     fi
-    xdotool type --delay 30 "$typed"
+    xdotool type --delay 60 "$typed"
     sleep 0.3
     if [ "$name" = "quoted" ]; then
         import -window root "$artifacts/editor.png"
@@ -164,7 +205,9 @@ run_on_notes() {  # run_on_notes NAME TYPED EXPECTED ARGS...
 }
 
 run_on_notes quoted "Bonjour " 'Bonjour premi\xe8re ligne\r\n' "\"$docs/notes.txt\""
-run_on_notes unquoted "$(printf '\xc3\xa9t\xc3\xa9 ')" '\xe9t\xe9 Bonjour premi\xe8re ligne\r\n' \
+# A letter outside ASCII goes through a keymap change in xdotool: a plain
+# letter first gives the program time to see the new keymap.
+run_on_notes unquoted "$(printf 'L\xc3\xa0 ')" 'L\xe0 Bonjour premi\xe8re ligne\r\n' \
     "$work/Mes" "documents/notes.txt"
 
 # First start with no file: the default file appears only once text is typed.

@@ -25,6 +25,7 @@ TForm1& TForm1Test::start(const QStringList& arguments) {
         create(arguments);
     }
     form->show();
+    QApplication::processEvents();  // the start file loads once the window shows
     QApplication::setActiveWindow(form.get());
     form->mo->setFocus();
     return *form;
