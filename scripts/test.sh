@@ -8,12 +8,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
 scrivane_install_packages
 
-build="$root/build-test"
+# The build folders go under SCRIVANE_BUILD_ROOT when it is set.
+builds="${SCRIVANE_BUILD_ROOT:-$root}"
+build="$builds/build-test"
 cmake -S "$root" -B "$build" -DSCRIVANE_WERROR=ON
 cmake --build "$build" -j2
 (cd "$build" && ctest --output-on-failure)
 
-sanitized="$root/build-sanitize"
+sanitized="$builds/build-sanitize"
 cmake -S "$root" -B "$sanitized" -DSCRIVANE_WERROR=ON -DSCRIVANE_SANITIZE=ON \
     -DSCRIVANE_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$sanitized" -j2
