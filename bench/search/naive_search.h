@@ -1,5 +1,5 @@
 #pragma once
-// The find scan and the replace-all loop exactly as described, one byte and
+// The find scan and the replace-all loop written plainly, one byte and
 // one match at a time: the yardstick the benchmarks measure against.
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ inline std::optional<int> scanForward(const std::string& buf, int selStart, int 
     return std::nullopt;
 }
 
-// Replace-all as the described loop: a fresh copy of the whole text for
+// Replace-all as a loop: a fresh copy of the whole text for
 // every match, and one edit per match.
 inline std::string replaceAll(std::string text, int caret, const std::string& s,
                               const std::string& r, bool matchCase) {

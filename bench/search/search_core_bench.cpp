@@ -1,5 +1,5 @@
 // The find scan, replace-all and case conversion on long texts, each beside
-// the described one-step-at-a-time version.
+// the plain one-step-at-a-time version.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // Find next, replace-all and upper case end to end in the real text area,
-// each beside the described one-step-at-a-time way or the cost it is held to.
+// each beside the plain one-step-at-a-time way or the cost it is held to.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -89,7 +89,7 @@ void BM_ReplaceAllInText6MB(benchmark::State& state) {
     state.counters["one_undo_step"] = oneUndoStep;
 }
 
-// The described loop: a whole copy and one edit per match.
+// The plain loop: a whole copy and one edit per match.
 void BM_NaiveReplaceAllInText6MB(benchmark::State& state) {
     const std::string& text = sixMb(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {

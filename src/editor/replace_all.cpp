@@ -72,7 +72,7 @@ std::optional<ReplaceAllEdit> PlanReplaceAll(const std::string& text, int selSta
     }
     const Scanner scanner(findText, options);
     int start = selStart + selLength;
-    // The described find gives up on an empty text, which a replace-all
+    // A find gives up on an empty text, which a replace-all
     // can leave behind; then nothing is left to find anyway.
     while (n > 0) {
         auto found = scanner.scan(text.c_str(), n, start, 0);

@@ -1,4 +1,4 @@
-// Replace-all on one copy of the text against the described one-match-at-a-
+// Replace-all on one copy of the text against the one-match-at-a-
 // time loop: same text, byte for byte, and same final selection.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct ReplaceCase {
     Doc after;
 };
 
-TEST(PlanReplaceAll, GivesTheDescribedResults) {
+TEST(PlanReplaceAll, GivesTheExpectedResults) {
     const ReplaceCase cases[] = {
         {"a by aa ends, each a replaced once", {"aaa", 0, 0}, "a", "aa", {}, {"aaaaaa", 6, 0}},
         {"text before the caret is kept", {"abc abc", 4, 0}, "abc", "X", {}, {"abc X", 5, 0}},

@@ -1,4 +1,4 @@
-// The find scan: the described results, the freeze and bounds cases, and a
+// The find scan: its expected results, the freeze and bounds cases, and a
 // randomized comparison with a direct transcription of the scan.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ std::optional<int> scan(const ScanCase& c) {
                       c.find, c.options);
 }
 
-TEST(ScanBuffer, GivesTheDescribedResults) {
+TEST(ScanBuffer, GivesTheExpectedResults) {
     const std::string longText = std::string(300000, 'x') + "y";
     const ScanCase cases[] = {
         {"first of aaa", "aaa", 0, 0, "aa", kDown, 0},

@@ -73,7 +73,7 @@ TEST_F(TextAreaSearch, ReplaceAllWithNothingToReplaceChangesNothing) {
     EXPECT_FALSE(area.canUndo());
 }
 
-// The described request, one find and one replacement of the selection at a
+// The request made one find and one replacement of the selection at a
 // time, through the text area's own operations.
 void replaceAllOneByOne(TextArea& area, const std::string& find, const std::string& replace,
                         SearchOptions options) {
