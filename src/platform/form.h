@@ -30,7 +30,8 @@ class Form : public QDialog {
 
     // Shows the window modally; returns its modal result.
     int ShowModal();
-    // A non-zero result closes a modal window once the running handler returns.
+    // A non-zero result closes the window, through its close request, once
+    // the running handler returns.
     void setModalResult(int result);
     int modalResult() const { return modalResult_; }
 

@@ -314,7 +314,11 @@ TEST_F(TextAreaTest, TheSelectionStaysVisibleWithoutTheFocus) {
 }
 
 TEST_F(TextAreaTest, WrapsLongLinesWithAVerticalScrollBarOnly) {
+    mo.loadText("une ligne");
     EXPECT_EQ(mo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(mo.document()->defaultTextOption().wrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(mo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(mo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
