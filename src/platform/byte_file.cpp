@@ -151,10 +151,50 @@ void writeTemporary(int fd, std::string_view bytes, const Target& old, const std
     }
 }
 
+[[noreturn]] void tooLarge(const std::string& path, std::size_t largest) {
+    throw FileError("Impossible de lire « " + path + " » : fichier trop volumineux (plus de " +
+                    std::to_string(largest >> 20) + " Mo)");
+}
+
+// Reads to the end, which may come before or after the size the file had
+// when it was opened.
+std::string readAll(int fd, const std::string& path, std::size_t largest) {
+    struct stat info {};
+    ::fstat(fd, &info);
+    const auto expected = static_cast<std::size_t>(info.st_size);
+    if (expected > largest) {
+        tooLarge(path, largest);
+    }
+    std::string bytes(expected, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(filled + (1 << 16));
+        }
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            fail("Impossible de lire", path, errno);
+        }
+        if (count == 0) {
+            bytes.resize(filled);
+            return bytes;
+        }
+        filled += static_cast<std::size_t>(count);
+        if (filled > largest) {
+            tooLarge(path, largest);
+        }
+    }
+}
+
 }  // namespace
 
-std::string readFileBytes(const std::string& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// Only a regular file is read: a pipe would wait for a writer and a device
+// might never end. Opening without blocking keeps a pipe from stalling here.
+std::string readFileBytes(const std::string& path, std::size_t largest) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         fail("Impossible d'ouvrir", path, errno);
     }
@@ -165,24 +205,10 @@ std::string readFileBytes(const std::string& path) {
     if (S_ISDIR(info.st_mode)) {
         fail("Impossible de lire", path, EISDIR);
     }
-    std::string bytes;
-    if (S_ISREG(info.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError("Impossible de lire « " + path + " » : ce n'est pas un fichier ordinaire");
     }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            fail("Impossible de lire", path, errno);
-        }
-        if (count == 0) {
-            return bytes;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+    return readAll(fd.get(), path, largest);
 }
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {

@@ -1,11 +1,14 @@
 #pragma once
 // Whole files as plain bytes. Paths are UTF-8; failures throw FileError
 // (platform/file_error.h) carrying the system's description.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The whole content of the file at path.
-std::string readFileBytes(const std::string& path);
+// The whole content of the regular file at path; a file of more than
+// largest bytes is refused.
+std::string readFileBytes(const std::string& path, std::size_t largest = SIZE_MAX);
 
 // Replaces the whole content of the file at path, or creates it. The bytes go
 // to a temporary file in the same folder that is then renamed over the

@@ -50,6 +50,9 @@ class LoadingScope {
 };
 
 constexpr std::size_t kLoadChunkBytes = 1 << 20;
+// Positions are ints and every byte costs the document about six; beyond
+// this a file would exhaust memory or positions long before it showed.
+constexpr std::size_t kLargestFile = std::size_t{512} << 20;
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
@@ -264,7 +267,7 @@ void TextArea::applyColors() {
 // --- files --------------------------------------------------------------
 
 void TextArea::loadFile(const QString& path) {
-    loadDocument(readFileBytes(localPath(path)));
+    loadDocument(readFileBytes(localPath(path), kLargestFile));
 }
 
 void TextArea::saveFile(const QString& path) const {

@@ -159,6 +159,16 @@ TEST_F(ByteFile, AWriteCutShortLeavesThePreviousFileIntact) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(ByteFile, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    EXPECT_THROW(readFileBytes(path("pipe")), FileError) << "without waiting for a writer";
+    EXPECT_THROW(readFileBytes("/dev/zero"), FileError) << "a device that never ends";
+
+    put(path("a.txt"), std::string(100, 'x'));
+    EXPECT_EQ(readFileBytes(path("a.txt"), 100).size(), 100u);
+    EXPECT_THROW(readFileBytes(path("a.txt"), 99), FileError);
+}
+
 TEST_F(ByteFile, ReadingAFolderOrAMissingFileFails) {
     EXPECT_THROW(readFileBytes(dir_.string()), FileError);
     try {
