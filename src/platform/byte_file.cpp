@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -62,7 +61,7 @@ std::string resolveLinks(const std::string& path) {
             fail("Impossible de suivre le lien", path, errno);
         }
         const std::string link(target, static_cast<std::size_t>(length));
-        current = link.front() == '/' ? link : folderOf(current) + "/" + link;
+        current = !link.empty() && link.front() == '/' ? link : folderOf(current) + "/" + link;
     }
     fail("Impossible de suivre le lien", path, ELOOP);
 }
@@ -80,8 +79,8 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// The existing target's mode and owner, checked for writing; nullopt-like
-// (exists == false) when the file is new.
+// The file a save replaces, if it exists: its mode and owner, once it is
+// known to be writable.
 struct Target {
     bool exists = false;
     struct stat info {};
@@ -119,11 +118,11 @@ int createTemporary(const std::string& target, const std::string& path, std::str
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = temporaryName(target);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) {
-                fail("Impossible d'écrire", path, errno);
-            }
+        if (fd >= 0) {
             return fd;
+        }
+        if (errno != EEXIST) {
+            fail("Impossible d'écrire", path, errno);
         }
     }
     fail("Impossible d'écrire", path, EEXIST);
@@ -136,7 +135,8 @@ void keepAttributes(int fd, const Target& old, const std::string& path) {
         return;
     }
     if (::fchown(fd, old.info.st_uid, old.info.st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.info.st_gid);
+        const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.info.st_gid);
+        (void)groupOnly;
     }
     if (::fchmod(fd, old.info.st_mode & 07777) != 0) {
         fail("Impossible d'écrire", path, errno);
@@ -158,10 +158,7 @@ void writeTemporary(int fd, std::string_view bytes, const Target& old, const std
 
 // Reads to the end, which may come before or after the size the file had
 // when it was opened.
-std::string readAll(int fd, const std::string& path, std::size_t largest) {
-    struct stat info {};
-    ::fstat(fd, &info);
-    const auto expected = static_cast<std::size_t>(info.st_size);
+std::string readAll(int fd, const std::string& path, std::size_t expected, std::size_t largest) {
     if (expected > largest) {
         tooLarge(path, largest);
     }
@@ -208,7 +205,7 @@ std::string readFileBytes(const std::string& path, std::size_t largest) {
     if (!S_ISREG(info.st_mode)) {
         throw FileError("Impossible de lire « " + path + " » : ce n'est pas un fichier ordinaire");
     }
-    return readAll(fd.get(), path, largest);
+    return readAll(fd.get(), path, static_cast<std::size_t>(info.st_size), largest);
 }
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {
