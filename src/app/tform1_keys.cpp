@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <map>
 
 #include "app/tform1.h"
 #include "editor/color_cycle.h"
@@ -47,51 +48,26 @@ void TForm1::moKeyDown(QKeyEvent* event) {
 }
 
 void TForm1::runKeyCommand(KeyCommand command) {
-    switch (command) {
-        case KeyCommand::None:
-            break;
-        case KeyCommand::OpenHelpGuide:
-            OpenHelpGuide();
-            break;
-        case KeyCommand::OpenExeHelp:
-            OpenExeHelp();
-            break;
-        case KeyCommand::FindWithSelection:
-            Chercher1Click();
-            break;
-        case KeyCommand::ReplaceWithSelection:
-            ChercheretRemplacer1Click();
-            break;
-        case KeyCommand::NextFontColor:
-            NextFontColor();
-            break;
-        case KeyCommand::NextBackColor:
-            NextBackColor();
-            break;
-        case KeyCommand::FindNext:
-            FindNext1Click();
-            break;
-        case KeyCommand::ToggleBold:
-            toggleStyle(&FontSpec::bold);
-            break;
-        case KeyCommand::ToggleItalic:
-            toggleStyle(&FontSpec::italic);
-            break;
-        case KeyCommand::SmallerFont:
-            stepFontSize(-1);
-            break;
-        case KeyCommand::LargerFont:
-            stepFontSize(+1);
-            break;
-        case KeyCommand::FontDialog:
-            chooseFont();
-            break;
-        case KeyCommand::ToggleStayOnTop:
-            CheckBox1->setChecked(!CheckBox1->isChecked());
-            break;
-        case KeyCommand::Rot13Whole:
-            Rot13Whole();
-            break;
+    using C = KeyCommand;
+    using Action = void (*)(TForm1&);
+    static const std::map<KeyCommand, Action> actions = {
+        {C::OpenHelpGuide, [](TForm1& f) { f.OpenHelpGuide(); }},
+        {C::OpenExeHelp, [](TForm1& f) { f.OpenExeHelp(); }},
+        {C::FindWithSelection, [](TForm1& f) { f.Chercher1Click(); }},
+        {C::ReplaceWithSelection, [](TForm1& f) { f.ChercheretRemplacer1Click(); }},
+        {C::NextFontColor, [](TForm1& f) { f.NextFontColor(); }},
+        {C::NextBackColor, [](TForm1& f) { f.NextBackColor(); }},
+        {C::FindNext, [](TForm1& f) { f.FindNext1Click(); }},
+        {C::ToggleBold, [](TForm1& f) { f.toggleStyle(&FontSpec::bold); }},
+        {C::ToggleItalic, [](TForm1& f) { f.toggleStyle(&FontSpec::italic); }},
+        {C::SmallerFont, [](TForm1& f) { f.stepFontSize(-1); }},
+        {C::LargerFont, [](TForm1& f) { f.stepFontSize(+1); }},
+        {C::FontDialog, [](TForm1& f) { f.chooseFont(); }},
+        {C::ToggleStayOnTop, [](TForm1& f) { f.CheckBox1->setChecked(!f.CheckBox1->isChecked()); }},
+        {C::Rot13Whole, [](TForm1& f) { f.Rot13Whole(); }},
+    };
+    if (const auto action = actions.find(command); action != actions.end()) {
+        action->second(*this);
     }
 }
 
