@@ -8,9 +8,8 @@ FILE=${TMPDIR:-/tmp}/scrivane-startup-50mb.txt
 cmake --build "$BUILD" --target startup_bench -j2
 BENCH="$BUILD/bench/startup/startup_bench"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-# The program's own files beside it: an empty settings file, no text file.
-rm -f "$BENCH.txt"
-: >"$BENCH.ini"
+# Each start empties the settings file beside the program and removes its
+# default text file itself.
 "$BENCH" generate "$FILE" 50
 /usr/bin/time -f "no file: %e s elapsed, %M KiB peak" "$BENCH" once
 /usr/bin/time -f "50 MB: %e s elapsed, %M KiB peak" "$BENCH" once "$FILE"

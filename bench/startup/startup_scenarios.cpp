@@ -1,6 +1,7 @@
 #include "startup_scenarios.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <array>
 
@@ -38,10 +39,21 @@ void waitForIdle(QApplication& application) {
     QApplication::processEvents();
 }
 
+// Every start begins as the first one: an empty settings file (a start
+// saves its last file there) and no default text file.
+void forgetPreviousRuns(Services& services) {
+    QFile settings(services.settingsPath());
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        settings.close();
+    }
+    QFile::remove(services.defaultTextPath());
+}
+
 }  // namespace
 
 int startMainWindow(QApplication& application, const QString& file) {
     QtServices services;
+    forgetPreviousRuns(services);
     TForm1 form(services);
     form.create();
     form.setCommandLineArguments(file.isEmpty() ? QStringList() : QStringList{file});

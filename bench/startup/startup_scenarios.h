@@ -10,7 +10,8 @@ class QApplication;
 // accented letters and the characters 0x80-0x9F, CR LF.
 std::string frenchDocument(std::size_t bytes);
 
-// Creates the main window on the program's services, shows it with `file`
-// on its command line (none when empty), waits until the event loop is
-// idle, then closes it without saving. Returns the lines shown.
+// Creates the main window on the program's services, with an empty settings
+// file and no default text file, shows it with `file` on its command line
+// (none when empty), waits until the event loop is idle, then closes it
+// without saving. Returns the lines shown.
 int startMainWindow(QApplication& application, const QString& file);
