@@ -1,6 +1,7 @@
 // The program's own services, driven through their real boxes and dialogs.
 #include "platform/qt_services.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -51,6 +52,15 @@ TEST_F(QtServicesTest, NoticeIsPlainTextWithOkOnlyAndNoIconAtItsPlace) {
     EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen->position, QPoint(140, 60));
+}
+
+TEST_F(QtServicesTest, ABoxATestForgetsToCloseFailsTheTestInsteadOfWaiting) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            onNextModal([](QWidget*) {});
+            services.showNotice(nullptr, QStringLiteral("Oublié"), QPoint(-1, -1));
+        },
+        "left open");
 }
 
 TEST_F(QtServicesTest, ErrorBoxHasTheErrorIcon) {
