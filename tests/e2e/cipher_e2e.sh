@@ -38,7 +38,8 @@ use_dialog() {
         import -window root "$artifacts/cipher-dialog.png" 2>/dev/null
     fi
     xdotool key "alt+$2"
-    sleep 0.5
+    wait_hidden "Chiffrer - Déchiffrer le texte"
+    check "dialog closes after its button" $?
 }
 
 start_app "$folder" "$file"

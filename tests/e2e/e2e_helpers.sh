@@ -28,27 +28,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display number itself and writes it back once it
+# listens, so scripts running side by side never share a display; it keeps
+# running when its last client leaves, as a reset then refuses connections.
 start_display() {
-    local n
-    for n in $(seq 91 160); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-            xvfb_pid=$!
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                if xdpyinfo >/dev/null 2>&1; then
-                    return 0
-                fi
-                if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                    break
-                fi
-                sleep 0.1
-            done
-            kill "$xvfb_pid" 2>/dev/null
-            xvfb_pid=""
+    local number_file="$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number_file" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
+            xdpyinfo >/dev/null 2>&1 && return 0
         fi
+        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            break
+        fi
+        sleep 0.1
     done
-    echo "no free X display"
+    echo "no X display"
+    cat "$work/xvfb.log"
     exit 1
 }
 
@@ -88,11 +87,34 @@ window_titled() {
     return 1
 }
 
+# Whether a visible window titled exactly $1 appears (wait_shown) or goes
+# (wait_hidden) within ten seconds; a busy machine can be slow to show one.
+wait_shown() {
+    for _ in $(seq 100); do
+        if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_hidden() {
+    for _ in $(seq 100); do
+        if ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Right-click in the text, then the menu entry $2 places above the bottom.
+# The menu is a window bearing the application's title, "Scrivane".
 choose_from_bottom_of_menu() {
     local id="$1" ups="$2"
     xdotool mousemove --window "$id" 200 200 click 3
-    sleep 0.5
+    wait_shown "Scrivane"
     local i
     for i in $(seq "$ups"); do
         xdotool key Up
