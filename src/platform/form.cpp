@@ -104,9 +104,13 @@ void Form::showEvent(QShowEvent* event) {
     guard([this] { FormShow(); });
 }
 
-// Enter in a window of this program presses no button by itself.
+// Enter in a window of this program presses no button by itself. Buttons of
+// a child window (a modeless dialog the form owns) are that window's affair.
 void Form::prepareButtons() {
     for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() != this) {
+            continue;
+        }
         button->setAutoDefault(false);
         button->setDefault(false);
     }

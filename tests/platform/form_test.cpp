@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +186,16 @@ TEST_F(FormTest, EscapeAndEnterNeitherCloseNorPress) {
     EXPECT_EQ(clicks, 0);
     QTest::keyClick(button, Qt::Key_Space);  // the button's own key still works
     EXPECT_EQ(clicks, 1);
+}
+
+// A modeless dialog the form owns keeps its own default button (Enter
+// pressing "Suivant" in the find dialog, for one).
+TEST_F(FormTest, AChildWindowKeepsItsDefaultButton) {
+    auto* dialog = new QDialog(&form);
+    auto* next = new QPushButton(QStringLiteral("Suivant"), dialog);
+    next->setDefault(true);
+    form.show();
+    EXPECT_TRUE(next->isDefault());
 }
 
 TEST_F(FormTest, AFailingHandlerIsShownWithItsFinalStopAndTheProgramGoesOn) {
