@@ -109,13 +109,6 @@ void SearchDialog::needsFindText(QPushButton* button) {
     updateButtons();
 }
 
-// The owner window may clear every default button below it when it is shown;
-// Enter must still press "Suivant" here.
-void SearchDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FindNextButton->setDefault(true);
-}
-
 // A dialog left on the screen by a closed main window would outlive it.
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {

@@ -47,7 +47,6 @@ class SearchDialog : public QDialog {
     // Buttons that need a find text are enabled only when there is one.
     void needsFindText(QPushButton* button);
 
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
