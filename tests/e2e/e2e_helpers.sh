@@ -87,18 +87,8 @@ window_titled() {
     return 1
 }
 
-# Whether a visible window titled exactly $1 appears (wait_shown) or goes
-# (wait_hidden) within ten seconds; a busy machine can be slow to show one.
-wait_shown() {
-    for _ in $(seq 100); do
-        if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
+# Whether the shown window titled exactly $1 goes within ten seconds; a busy
+# machine can be slow to close one.
 wait_hidden() {
     for _ in $(seq 100); do
         if ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
@@ -109,12 +99,23 @@ wait_hidden() {
     return 1
 }
 
-# Right-click in the text, then the menu entry $2 places above the bottom.
-# The menu is a window bearing the application's title, "Scrivane".
+# How many windows of the program are shown.
+shown_windows() {
+    xdotool search --onlyvisible --class scrivane 2>/dev/null | wc -l
+}
+
+# Right-click in the text, then the menu entry $2 places above the bottom,
+# once the menu has appeared as one more shown window of the program.
 choose_from_bottom_of_menu() {
-    local id="$1" ups="$2"
+    local id="$1" ups="$2" before
+    before="$(shown_windows)"
     xdotool mousemove --window "$id" 200 200 click 3
-    wait_shown "Scrivane"
+    for _ in $(seq 100); do
+        if [ "$(shown_windows)" -gt "$before" ]; then
+            break
+        fi
+        sleep 0.1
+    done
     local i
     for i in $(seq "$ups"); do
         xdotool key Up
