@@ -27,6 +27,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A script stopped by a signal still ends its server and program.
+trap 'exit 1' INT TERM HUP PIPE
 
 # Xvfb picks a free display number itself and writes it back once it
 # listens, so scripts running side by side never share a display; it keeps
