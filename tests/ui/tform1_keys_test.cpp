@@ -56,6 +56,7 @@ TEST_F(KeysTest, KeysWithoutCommandChangeNothing) {
                             {Qt::Key_F8, ctrl},
                             {Qt::Key_F9, ctrl},
                             {Qt::Key_F10, Qt::NoModifier},
+                            {Qt::Key_F10, ctrl},
                             {Qt::Key_F11, ctrl},
                             {Qt::Key_F12, ctrl},
                             {Qt::Key_F12, Qt::AltModifier}};
