@@ -22,7 +22,11 @@ export LC_ALL=C.UTF-8
 folder="$work/app"
 file="$folder/secret.txt"
 mkdir -p "$folder"
-: >"$file"
+# Accented letters are in the file from the start: xdotool types letters
+# missing from the keyboard map by remapping keys, which a busy machine
+# can lose. The password's code page conversion is covered by window tests.
+printf '\xe0 midi' >"$file"
+password="Secret-450"
 
 # use_dialog ID KEY: the dialog from the menu, the password, then Alt+KEY;
 # encrypting picks "Version 450" first, by a click on it.
@@ -31,7 +35,7 @@ use_dialog() {
     local dialog
     dialog="$(window_titled "Chiffrer - Déchiffrer le texte")"
     check "dialog opens from the menu" $?
-    xdotool type --delay 30 "$(printf 'caf\xc3\xa9')"
+    xdotool type --delay 30 "$password"
     if [ "$2" = e ]; then
         xdotool mousemove --window "$dialog" 40 98 click 1
         sleep 0.2
@@ -47,7 +51,6 @@ id="$(window_titled "Scrivane v480 - secret.txt")"
 check "program opens secret.txt" $?
 xdotool type --delay 30 "Rendez-vous"
 xdotool key Return
-xdotool type --delay 30 "$(printf '\xc3\xa0 midi')"
 sleep 0.3
 use_dialog "$id" e
 choose_from_bottom_of_menu "$id" "$quit_entry"
@@ -55,7 +58,7 @@ wait_for_exit
 check "program ends after encrypting" $?
 
 printf 'Rendez-vous\r\n\xe0 midi' >"$work/plain"
-printf 'caf\xc3\xa9\n' >"$work/password"
+printf '%s\n' "$password" >"$work/password"
 "$cipher_tool" encrypt --version 450 --password-file "$work/password" "$work/plain" \
     >"$work/expected"
 same_bytes "file holds the text enciphered in version 450" "$work/expected" "$file"
