@@ -58,6 +58,7 @@ class FontColorDialog : public QDialog {
         }
         font.setStyleName(installedStyle(font));
         fonts_->setCurrentFont(font);
+        shownStyle_ = fonts_->currentFont();
         widenSizes();
         color_ = toQColor(initial.color, palette());
         auto* layout = new QVBoxLayout(this);
@@ -76,7 +77,14 @@ class FontColorDialog : public QDialog {
         if (font.family() == shownFamily_) {
             font.setFamily(QString::fromStdString(initial_.name));
         }
-        return fromQFont(font, color, initial_);
+        FontSpec result = fromQFont(font, color, initial_);
+        // Where the family lacks the style (no italic installed, say), the
+        // chooser shows another; untouched, the font keeps its own.
+        if (font.bold() == shownStyle_.bold() && font.italic() == shownStyle_.italic()) {
+            result.bold = initial_.bold;
+            result.italic = initial_.italic;
+        }
+        return result;
     }
 
   private:
@@ -119,6 +127,7 @@ class FontColorDialog : public QDialog {
 
     FontSpec initial_;
     QString shownFamily_;
+    QFont shownStyle_;
     QFontDialog* fonts_ = nullptr;
     QPushButton* swatch_ = nullptr;
     QColor color_;
