@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -6,6 +5,7 @@
 #include "app/tform1.h"
 #include "editor/color_cycle.h"
 #include "editor/command_line.h"
+#include "platform/busy_cursor.h"
 #include "platform/services.h"
 #include "platform/text_area.h"
 
@@ -13,15 +13,6 @@ namespace {
 
 const QString kFileFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
 const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
-
-// A busy cursor while a file is read or written, however the work ends.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 int cycleIndexOf(const QLabel* caption) {
     const std::string text = caption->text().toStdString();

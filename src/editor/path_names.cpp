@@ -23,13 +23,6 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, nameStart(path));
 }
 
-// A dot that opens the name (".profile") starts no extension.
-std::string withExtension(const std::string& path, const std::string& extension) {
-    const std::size_t dot = path.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot > nameStart(path);
-    return path.substr(0, hasExtension ? dot : path.size()) + extension;
-}
-
 std::string helpGuidePath(const std::string& executablePath) {
     return folderOf(executablePath) + "Aide Scrivane v480.chm";
 }

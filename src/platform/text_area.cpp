@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/busy_cursor.h"
 #include "platform/byte_file.h"
 #include "platform/color_convert.h"
 #include "platform/font_convert.h"
@@ -19,15 +20,6 @@
 #include "platform/text_codec.h"
 
 namespace {
-
-// Shows the busy cursor for the lifetime of a long operation.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // While a file loads: no undo record, no modified flag; both come back
 // whatever happens.
