@@ -1,20 +1,30 @@
+# shellcheck shell=bash
 # Helpers for end-to-end scripts: a private Xvfb display, a copy of the
 # program started in a folder of its own, windows found by title, checks
 # counted for the closing "N passed, N failed" line. Source it after setting
 # `program` and `artifacts`.
 
+: "${program:?}" "${artifacts:?}"
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
 passed=0
 failed=0
+# The program's output, one file per script, so that scripts run side by
+# side keep theirs apart.
+app_log="$artifacts/$(basename "$0" .sh).log"
+: >"$app_log"
 
-for tool in Xvfb xdotool xdpyinfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "missing tool: $tool (scripts/test.sh installs it)"
-        exit 1
-    fi
-done
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "missing tool: $tool (scripts/test.sh installs it)"
+            exit 1
+        fi
+    done
+}
+require_tools Xvfb xdotool xdpyinfo
 
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
@@ -40,7 +50,8 @@ start_display() {
     xvfb_pid=$!
     for _ in $(seq 100); do
         if [ -s "$number_file" ]; then
-            export DISPLAY=":$(head -n 1 "$number_file")"
+            DISPLAY=":$(head -n 1 "$number_file")"
+            export DISPLAY
             xdpyinfo >/dev/null 2>&1 && return 0
         fi
         if ! kill -0 "$xvfb_pid" 2>/dev/null; then
@@ -70,19 +81,22 @@ start_app() {
     shift
     mkdir -p "$folder"
     cp "$program" "$folder/scrivane"
-    "$folder/scrivane" "$@" >>"$artifacts/app.log" 2>&1 &
+    "$folder/scrivane" "$@" >>"$app_log" 2>&1 &
     app_pid=$!
 }
 
-# The program's window whose title is exactly $1, focused.
+# The program's shown window whose title is exactly $1, once it has the
+# focus; waits up to 30 s, as a busy machine can be slow to start the program.
 window_titled() {
     local id
-    for _ in $(seq 100); do
-        id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)"
+    for _ in $(seq 300); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)"
         if [ -n "$id" ]; then
             xdotool windowfocus --sync "$id" 2>/dev/null
-            echo "$id"
-            return 0
+            if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then
+                echo "$id"
+                return 0
+            fi
         fi
         sleep 0.1
     done
@@ -106,28 +120,52 @@ shown_windows() {
     xdotool search --onlyvisible --class scrivane 2>/dev/null | wc -l
 }
 
-# Right-click in the text, then the menu entry $2 places above the bottom,
-# once the menu has appeared as one more shown window of the program.
+# Right-click in the text until the menu has appeared as one more shown
+# window of the program, then the entry $2 places above the bottom; with a
+# third argument, a picture of the open menu is kept under that name.
 choose_from_bottom_of_menu() {
-    local id="$1" ups="$2" before
+    local id="$1" ups="$2" before shown=""
     before="$(shown_windows)"
-    xdotool mousemove --window "$id" 200 200 click 3
-    for _ in $(seq 100); do
-        if [ "$(shown_windows)" -gt "$before" ]; then
-            break
-        fi
-        sleep 0.1
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$id" 200 200 click 3
+        for _ in $(seq 30); do
+            if [ "$(shown_windows)" -gt "$before" ]; then
+                shown=1
+                break 2
+            fi
+            sleep 0.1
+        done
     done
-    local i
-    for i in $(seq "$ups"); do
+    if [ -z "$shown" ]; then
+        echo "the right-click menu did not open"
+        return 1
+    fi
+    sleep 0.2
+    if [ $# -ge 3 ]; then
+        import -window root "$artifacts/$3"
+    fi
+    for _ in $(seq "$ups"); do
         xdotool key Up
     done
     sleep 0.2
     xdotool key Return
 }
 
+# What is on the screen when a step went wrong.
+show_state() {
+    import -window root "$artifacts/failure-$1.png" 2>/dev/null
+    echo "  windows:"
+    local w
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "    $w [$(xdotool getwindowname "$w" 2>/dev/null)]"
+    done
+    echo "  program output:"
+    sed 's/^/    /' "$app_log"
+}
+
+# The program's end, waited for up to 30 s.
 wait_for_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             wait "$app_pid"
             local status=$?
@@ -145,6 +183,19 @@ same_bytes() {  # same_bytes NAME EXPECTED-FILE ACTUAL-FILE
     if ! cmp -s "$2" "$3"; then
         echo "  expected: $(od -An -tx1 "$2" | head -c 300)"
         echo "  actual:   $(od -An -tx1 "$3" 2>/dev/null | head -c 300)"
+    fi
+}
+
+expect_bytes() {  # expect_bytes NAME FILE PRINTF-FORMAT
+    local expected actual
+    # shellcheck disable=SC2059  # the format is the expected bytes
+    expected="$(printf "$3" | od -An -tx1)"
+    actual="$(od -An -tx1 "$2" 2>/dev/null)"
+    [ "$expected" = "$actual" ]
+    check "$1" $?
+    if [ "$expected" != "$actual" ]; then
+        echo "  expected: $expected"
+        echo "  actual:   $actual"
     fi
 }
 
