@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Changes the font size, both colours and stay-on-top of the real program by
+# their keys, closes it through "Quitter" and reads its settings file; starts
+# it again without a file: the last file, the font, the colours and
+# stay-on-top come back, and the next change is written over them.
+# Usage: settings_e2e.sh SCRIVANE ARTIFACT_DIR
+set -uo pipefail
+
+program="$1"
+artifacts="$2"
+mkdir -p "$artifacts"
+source "$(dirname "$0")/e2e_helpers.sh"
+require_tools import convert xprop
+
+# Entries above the bottom of the menu: Quitter.
+quit_entry=1
+
+start_display
+export LC_ALL=C.UTF-8
+folder="$work/app"
+settings="$folder/scrivane.ini"
+letters="$work/Mes lettres"
+file="$letters/lettre.txt"
+mkdir -p "$letters"
+printf 'Ch\xe8re amie,\r\n' >"$file"
+
+# ini_value SECTION KEY: the value of KEY in SECTION of the settings file.
+ini_value() {
+    awk -v section="[$1]" -v key="$2" '
+        { sub(/\r$/, "") }
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "$settings" 2>/dev/null
+}
+
+expect_setting() {  # expect_setting WHEN KEY VALUE
+    local actual
+    actual="$(ini_value TForm1 "$2")"
+    [ "$actual" = "$3" ]
+    check "$1: $2=$3" $?
+    if [ "$actual" != "$3" ]; then
+        echo "  found: $2=$actual"
+    fi
+}
+
+# Whether the window asks to stay above the others.
+above() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'
+}
+
+start_app "$folder" "$file"
+id="$(window_titled "Scrivane v480 - lettre.txt")"
+check "first run: window opens on lettre.txt" $?
+if [ -z "$id" ]; then
+    show_state first-run
+    finish
+    exit
+fi
+! above "$id"
+check "first run: window not kept above the others" $?
+# Two points larger, font black (first colour of the cycle), background
+# maroon (second), stay on top.
+xdotool key F9 F9 F5 ctrl+F5 ctrl+F5 F12
+xdotool type --delay 30 "Bonsoir. "
+sleep 0.3
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+check "first run: program ends through \"Quitter\"" $?
+cp "$settings" "$artifacts/settings-first-run.ini" 2>/dev/null
+
+expect_bytes "first run: text saved" "$file" 'Bonsoir. Ch\xe8re amie,\r\n'
+grep -qx $'\\[TForm1\\]\r\\?' "$settings"
+check "first run: settings file has a [TForm1] section" $?
+expect_setting "first run" mo_FontSize 12
+expect_setting "first run" CoulFont_Caption 1
+expect_setting "first run" CoulFd_Caption 2
+# Colours are stored as 0x00BBGGRR: black 0, maroon (128, 0, 0) 128.
+expect_setting "first run" mo_FontColor 0
+expect_setting "first run" mo_Color 128
+expect_setting "first run" CheckBox1_Checked True
+expect_setting "first run" OpenDialog1_FileName "$file"
+
+# No file named: the last one opens, as it was left.
+start_app "$folder"
+id="$(window_titled "Scrivane v480 - lettre.txt")"
+check "second run: the last file opens" $?
+if [ -z "$id" ]; then
+    show_state second-run
+    finish
+    exit
+fi
+above "$id"
+check "second run: window kept above the others from the start" $?
+sleep 0.3
+shot="$artifacts/settings-restored.png"
+import -window root "$shot"
+eval "$(xdotool getwindowgeometry --shell "$id")"
+# Below the one line of text, the middle of the window is background.
+[ "$(convert "$shot" -format "%[pixel:p{$((X + WIDTH / 2)),$((Y + HEIGHT / 2))}]" info:)" \
+    = "srgb(128,0,0)" ]
+check "second run: maroon background shown" $?
+# Stay-on-top off; the background cycle goes on from maroon to green.
+xdotool key F12 ctrl+F5
+sleep 0.3
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+check "second run: program ends through \"Quitter\"" $?
+
+expect_bytes "second run: file left as it was" "$file" 'Bonsoir. Ch\xe8re amie,\r\n'
+expect_setting "second run" CheckBox1_Checked False
+expect_setting "second run" mo_FontSize 12
+expect_setting "second run" mo_FontColor 0
+expect_setting "second run" CoulFont_Caption 1
+# Green (0, 128, 0) is 0x008000.
+expect_setting "second run" CoulFd_Caption 3
+expect_setting "second run" mo_Color 32768
+expect_setting "second run" OpenDialog1_FileName "$file"
+
+finish
