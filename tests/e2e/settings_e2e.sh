@@ -91,14 +91,22 @@ if [ -z "$id" ]; then
 fi
 above "$id"
 check "second run: window kept above the others from the start" $?
-sleep 0.3
-shot="$artifacts/settings-restored.png"
-import -window root "$shot"
+# Below the one line of text, the middle of the window is background; the
+# picture is taken again until the window has painted it, in this run's own
+# folder, since a run beside it may write the artifacts at the same moment.
+shot="$work/restored.png"
 eval "$(xdotool getwindowgeometry --shell "$id")"
-# Below the one line of text, the middle of the window is background.
-[ "$(convert "$shot" -format "%[pixel:p{$((X + WIDTH / 2)),$((Y + HEIGHT / 2))}]" info:)" \
-    = "srgb(128,0,0)" ]
+middle="$((X + WIDTH / 2)),$((Y + HEIGHT / 2))"
+for _ in $(seq 30); do
+    import -window root "$shot"
+    colour="$(convert "$shot" -format "%[pixel:p{$middle}]" info:)"
+    [ "$colour" = "srgb(128,0,0)" ] && break
+    sleep 0.1
+done
+[ "$colour" = "srgb(128,0,0)" ]
 check "second run: maroon background shown" $?
+[ "$colour" = "srgb(128,0,0)" ] || echo "  found: $colour at $middle"
+cp "$shot" "$artifacts/settings-restored.png"
 # Stay-on-top off; the background cycle goes on from maroon to green.
 xdotool key F12 ctrl+F5
 sleep 0.3
