@@ -8,12 +8,23 @@ constexpr const char* kSeparators = "/\\";
 constexpr const char* kSeparators = "/";
 #endif
 
+std::size_t nameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of(kSeparators);
+    return separator == std::string::npos ? 0 : separator + 1;
+}
+
 }  // namespace
 
+std::string fileName(const std::string& path) {
+    return path.substr(nameStart(path));
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, nameStart(path));
+}
+
 std::string withExtension(const std::string& path, const std::string& extension) {
-    const std::size_t separator = path.find_last_of(kSeparators);
-    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
     const std::size_t dot = path.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    const bool hasExtension = dot != std::string::npos && dot > nameStart(path);
     return (hasExtension ? path.substr(0, dot) : path) + extension;
 }

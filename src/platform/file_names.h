@@ -1,7 +1,13 @@
 #pragma once
-// Names of the files that travel with the program: the executable's path
-// with another extension.
+// Parts of a file path, and the names of the files that travel with the
+// program: the executable's path with another extension. UTF-8 in and out.
 #include <string>
+
+// The name without its folder.
+std::string fileName(const std::string& path);
+
+// The folder with its trailing separator; empty for a bare name.
+std::string folderOf(const std::string& path);
 
 // path with the extension of its last component replaced by extension (given
 // with its dot, e.g. ".txt"); a name without an extension gets it appended.

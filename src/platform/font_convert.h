@@ -7,7 +7,7 @@
 
 QFont toQFont(const FontSpec& spec);
 
-// The spec of a font chosen in a dialog: name, size and style from the font,
+// The FontSpec of a font chosen in a dialog: name, size and style from the font,
 // the colour given; character set and pitch kept from base when the name
 // did not change.
 FontSpec fromQFont(const QFont& font, TColor color, const FontSpec& base);
