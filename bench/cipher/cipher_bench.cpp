@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "cipher/recipe.h"
-#include "cipher/reference.h"
+#include "cipher/core/recipe.h"
+#include "cipher_reference.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "cipher/password_edit.h"
-#include "cipher/recipe.h"
-#include "cipher/tform2.h"
+#include "cipher/core/recipe.h"
+#include "cipher/ui/password_edit.h"
+#include "cipher/ui/tform2.h"
 #include "fake_services.h"
-#include "platform/text_area.h"
+#include "platform/ui/text_area.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "editor/replace_all.h"
-#include "editor/search.h"
-#include "editor/u_conv.h"
-#include "naive_search.h"
+#include "editor/core/replace_all.h"
+#include "editor/core/search.h"
+#include "editor/core/u_conv.h"
+#include "search_reference.h"
 #include "texts.h"
 
 namespace {
@@ -48,7 +48,7 @@ void BM_ScanBuffer50MBWholeWord(benchmark::State& state) {
 void BM_NaiveScan50MB(benchmark::State& state) {
     const std::string& text = fiftyMbWithMatchAtEnd();
     for (auto _ : state) {
-        auto p = naive::scanForward(text, 0, 0, "aiguille", state.range(0) != 0);
+        auto p = reference::scan(text, 0, 0, "aiguille", {true, state.range(0) != 0, false});
         benchmark::DoNotOptimize(p);
     }
 }
@@ -73,8 +73,9 @@ void BM_PlanReplaceAll6MB(benchmark::State& state) {
 void BM_NaiveReplaceAll6MB(benchmark::State& state) {
     const std::string text = replaceText(state.range(0));
     for (auto _ : state) {
-        std::string result = naive::replaceAll(text, 0, "aiguille", "fil", false);
-        benchmark::DoNotOptimize(result.data());
+        reference::Doc doc{text};
+        reference::replaceAllLoop(doc, "aiguille", "fil", {true, false, false});
+        benchmark::DoNotOptimize(doc.text.data());
     }
 }
 
@@ -123,7 +124,7 @@ void BM_ScanBufferRepetitiveWholeWord8MB(benchmark::State& state) {
 void BM_NaiveScanRepetitive8MB(benchmark::State& state) {
     const std::string& text = repetitiveText();
     for (auto _ : state) {
-        auto p = naive::scanForward(text, 0, 0, kRepetitiveFind, false);
+        auto p = reference::scan(text, 0, 0, kRepetitiveFind, {true, false, false});
         benchmark::DoNotOptimize(p);
     }
 }

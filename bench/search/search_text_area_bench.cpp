@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <map>
 
-#include "editor/find_in_text.h"
-#include "editor/replace_all_in_text.h"
-#include "editor/transform_selection.h"
-#include "editor/u_conv.h"
-#include "naive_search.h"
-#include "platform/qt_services.h"
-#include "platform/text_area.h"
+#include "editor/core/u_conv.h"
+#include "editor/ui/find_in_text.h"
+#include "editor/ui/replace_all_in_text.h"
+#include "editor/ui/transform_selection.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/text_area.h"
+#include "search_reference.h"
 #include "texts.h"
 
 namespace {
@@ -57,7 +57,7 @@ void BM_NaiveFindInText50MB(benchmark::State& state) {
     for (auto _ : state) {
         area().select(0, 0);
         const std::string copy = area().text();
-        auto p = naive::scanForward(copy, 0, 0, "aiguille", false);
+        auto p = reference::scan(copy, 0, 0, "aiguille", {true, false, false});
         area().select(*p, 8);
     }
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/bound_object.h"
-#include "settings/file_binding.h"
-#include "settings/prop_builders.h"
-#include "settings/props_storage.h"
-#include "settings/settings_file.h"
+#include "settings/core/bound_object.h"
+#include "settings/core/file_binding.h"
+#include "settings/core/prop_builders.h"
+#include "settings/core/props_storage.h"
+#include "settings/core/settings_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/app_setup.h"
+#include "platform/ui/app_setup.h"
 #include "startup_scenarios.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 
 #include "french_text.h"
-#include "platform/app_setup.h"
-#include "platform/cp1252.h"
-#include "platform/qt_services.h"
-#include "platform/text_area.h"
+#include "platform/core/cp1252.h"
+#include "platform/ui/app_setup.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/text_area.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "french_text.h"
-#include "platform/qt_services.h"
-#include "platform/text_area.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/text_area.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cipher/cipher.h"
+#include "cipher/core/cipher.h"
 
 #include <gtest/gtest.h>
 
-#include "cipher/reference.h"
+#include "cipher_reference.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "cipher/generator.h"
+#include "cipher/core/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "cipher/hash.h"
+#include "cipher/core/hash.h"
 
 namespace {
 

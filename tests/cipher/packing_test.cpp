@@ -1,11 +1,11 @@
-#include "cipher/packing.h"
+#include "cipher/core/packing.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "cipher/reference.h"
+#include "cipher_reference.h"
 #include "random_bytes.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "cipher/recipe.h"
+#include "cipher/core/recipe.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "cipher/generator.h"
-#include "cipher/hash.h"
-#include "cipher/keystream.h"
-#include "cipher/reference.h"
-#include "cipher/salts.h"
+#include "cipher/core/generator.h"
+#include "cipher/core/hash.h"
+#include "cipher/core/keystream.h"
+#include "cipher/core/salts.h"
+#include "cipher_reference.h"
 #include "random_bytes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cipher/tform2.h"
+#include "cipher/ui/tform2.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <QTest>
 #include <memory>
 
-#include "cipher/password_edit.h"
-#include "cipher/radio_group.h"
-#include "cipher/recipe.h"
+#include "cipher/core/recipe.h"
+#include "cipher/ui/password_edit.h"
 #include "fake_services.h"
-#include "platform/text_area.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/text_area.h"
 
 namespace {
 

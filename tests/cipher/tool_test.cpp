@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cipher/cipher_tool.h"
-#include "cipher/password_bytes.h"
-#include "cipher/recipe.h"
-#include "cipher/tool_options.h"
+#include "cipher/core/recipe.h"
+#include "cipher/tool/cipher_tool.h"
+#include "cipher/tool/password_bytes.h"
+#include "cipher/tool/tool_options.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "editor/replace_all.h"
+#include "editor/core/replace_all.h"
 #include "latin1.h"
 #include "search_reference.h"
 

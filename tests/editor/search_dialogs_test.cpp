@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "editor/find_dialog.h"
-#include "editor/replace_dialog.h"
+#include "editor/ui/find_dialog.h"
+#include "editor/ui/replace_dialog.h"
 #include "fake_services.h"
 #include "latin1.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "editor/search.h"
+#include "editor/core/search.h"
 #include "latin1.h"
 #include "search_reference.h"
 

@@ -5,16 +5,16 @@
 #include <QChar>
 #include <random>
 
-#include "editor/ansi_case.h"
-#include "editor/find_in_text.h"
-#include "editor/lower_capitals.h"
-#include "editor/replace_all_in_text.h"
-#include "editor/transform_selection.h"
-#include "editor/u_conv.h"
+#include "editor/core/ansi_case.h"
+#include "editor/core/lower_capitals.h"
+#include "editor/core/u_conv.h"
+#include "editor/ui/find_in_text.h"
+#include "editor/ui/replace_all_in_text.h"
+#include "editor/ui/transform_selection.h"
 #include "fake_services.h"
 #include "latin1.h"
-#include "platform/cp1252.h"
-#include "platform/text_area.h"
+#include "platform/core/cp1252.h"
+#include "platform/ui/text_area.h"
 #include "search_reference.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
-#include "editor/ansi_case.h"
-#include "editor/lower_capitals.h"
-#include "editor/non_word_chars.h"
-#include "editor/not_found_notice.h"
-#include "editor/rott13.h"
-#include "editor/u_conv.h"
+#include "editor/core/ansi_case.h"
+#include "editor/core/lower_capitals.h"
+#include "editor/core/non_word_chars.h"
+#include "editor/core/not_found_notice.h"
+#include "editor/core/rott13.h"
+#include "editor/core/u_conv.h"
 #include "latin1.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/byte_file.h"
+#include "platform/core/byte_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/file_error.h"
+#include "platform/core/file_error.h"
 
 namespace fs = std::filesystem;
 

@@ -9,13 +9,13 @@
 #include <QFileInfo>
 
 #include "fake_services.h"
-#include "platform/color_convert.h"
-#include "platform/file_dialogs.h"
-#include "platform/font_convert.h"
-#include "platform/message_boxes.h"
-#include "platform/program_paths.h"
-#include "platform/regional_settings.h"
-#include "platform/text_codec.h"
+#include "platform/ui/color_convert.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/font_convert.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/program_paths.h"
+#include "platform/ui/regional_settings.h"
+#include "platform/ui/text_codec.h"
 #include "test_application.h"
 
 TEST(FileDialogFilter, BecomesQtFiltersThatShowEveryFileForStarDotStar) {

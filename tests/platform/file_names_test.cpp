@@ -1,4 +1,4 @@
-#include "platform/file_names.h"
+#include "platform/core/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/font_spec.h"
+#include "platform/core/font_spec.h"
 
 #include <gtest/gtest.h>
 

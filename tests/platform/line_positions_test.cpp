@@ -1,4 +1,4 @@
-#include "platform/line_positions.h"
+#include "platform/core/line_positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/notice_text.h"
+#include "platform/core/notice_text.h"
 
 #include <gtest/gtest.h>
 

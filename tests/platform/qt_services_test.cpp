@@ -1,5 +1,5 @@
 // The program's own services, driven through their real boxes and dialogs.
-#include "platform/qt_services.h"
+#include "platform/ui/qt_services.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/text_area.h"
+#include "platform/ui/text_area.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fake_services.h"
-#include "platform/file_error.h"
+#include "platform/core/file_error.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_spec.h"
-#include "settings/bound_object.h"
-#include "settings/font_object.h"
-#include "settings/prop_builders.h"
+#include "platform/core/font_spec.h"
+#include "settings/core/bound_object.h"
+#include "settings/core/font_object.h"
+#include "settings/core/prop_builders.h"
 
 namespace fakes {
 

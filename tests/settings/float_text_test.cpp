@@ -1,4 +1,4 @@
-#include "settings/float_text.h"
+#include "settings/core/float_text.h"
 
 #include <gtest/gtest.h>
 

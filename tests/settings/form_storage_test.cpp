@@ -1,6 +1,6 @@
 // The settings store on real windows, offscreen, with the fake services:
 // what a save writes, key for key, and what a show restores.
-#include "settings/form_storage.h"
+#include "settings/ui/form_storage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,9 +18,9 @@
 #include <string>
 
 #include "fake_services.h"
-#include "platform/text_area.h"
-#include "settings/control_bindings.h"
-#include "settings/window_geometry.h"
+#include "platform/ui/text_area.h"
+#include "settings/ui/control_bindings.h"
+#include "settings/ui/window_geometry.h"
 #include "temp_folder.h"
 
 using settings::TFormPlacement;

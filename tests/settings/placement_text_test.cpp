@@ -1,4 +1,4 @@
-#include "settings/placement_text.h"
+#include "settings/core/placement_text.h"
 
 #include <gtest/gtest.h>
 

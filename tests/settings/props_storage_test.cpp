@@ -1,4 +1,4 @@
-#include "settings/props_storage.h"
+#include "settings/core/props_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fake_objects.h"
-#include "settings/file_binding.h"
-#include "settings/settings_file.h"
-#include "settings/text_rules.h"
+#include "settings/core/file_binding.h"
+#include "settings/core/settings_file.h"
+#include "settings/core/text_rules.h"
 #include "temp_folder.h"
 
 using settings::Component;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fake_objects.h"
-#include "settings/file_binding.h"
-#include "settings/props_storage.h"
-#include "settings/settings_file.h"
+#include "settings/core/file_binding.h"
+#include "settings/core/props_storage.h"
+#include "settings/core/settings_file.h"
 #include "temp_folder.h"
 
 namespace {

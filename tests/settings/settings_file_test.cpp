@@ -1,4 +1,4 @@
-#include "settings/settings_file.h"
+#include "settings/core/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/ui/services.h"
 
 struct RecordedNotice {
     QString text;

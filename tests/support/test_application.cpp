@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/app_setup.h"
+#include "platform/ui/app_setup.h"
 
 QApplication& testApplication() {
     static int argc = 1;

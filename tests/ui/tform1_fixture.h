@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/tform1.h"
+#include "app/ui/tform1.h"
 #include "fake_services.h"
-#include "platform/text_area.h"
+#include "platform/ui/text_area.h"
 
 class TForm1Test : public testing::Test {
   protected:

@@ -1,0 +1,29 @@
+// Start of the program: the application, its five windows, the message loop.
+#include <QApplication>
+
+#include "app/ui/tform1.h"
+#include "cipher/ui/tform2.h"
+#include "platform/ui/app_setup.h"
+#include "platform/ui/qt_services.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    setupApplication(application);
+    QtServices services;
+
+    // Created in this order: TForm1, TForm2, TForm11, TForm10, TForm12.
+    TForm1 form1(services);
+    form1.create();
+    form1.setCommandLineArguments(QApplication::arguments().mid(1));
+    TForm2 form2(services, *form1.mo, &form1);
+    form2.create();
+    form1.setToolWindows(&form2, nullptr, nullptr, nullptr);
+
+    // Closing the main window, the only one left visible, ends the loop.
+    form1.show();
+    const int result = QApplication::exec();
+
+    form1.destroyForm();
+    form2.destroyForm();
+    return result;
+}

@@ -1,0 +1,149 @@
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <map>
+
+#include "app/ui/tform1.h"
+#include "editor/core/color_cycle.h"
+#include "editor/core/font_size.h"
+#include "platform/core/cp1252.h"
+#include "platform/ui/services.h"
+#include "platform/ui/text_area.h"
+
+namespace {
+
+FunctionKey functionKeyOf(int qtKey) {
+    if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12) {
+        return FunctionKey::Other;
+    }
+    return static_cast<FunctionKey>(qtKey - Qt::Key_F1);
+}
+
+KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
+}
+
+}  // namespace
+
+// The text area's own handler runs after the window's, which key preview
+// has run already.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool stopped = Form::eventFilter(watched, event);
+    if (watched == mo && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        guard([this, keyEvent] { moKeyDown(keyEvent); });
+    }
+    return stopped;
+}
+
+void TForm1::FormKeyDown(QKeyEvent* event) {
+    runKeyCommand(formKeyCommand(functionKeyOf(event->key()), modifiersOf(event->modifiers())));
+}
+
+void TForm1::moKeyDown(QKeyEvent* event) {
+    if (isInsertDateKey(functionKeyOf(event->key()), modifiersOf(event->modifiers()))) {
+        insertDate();
+    }
+}
+
+void TForm1::runKeyCommand(KeyCommand command) {
+    using C = KeyCommand;
+    using Action = void (*)(TForm1&);
+    static const std::map<KeyCommand, Action> actions = {
+        {C::OpenHelpGuide, [](TForm1& f) { f.OpenHelpGuide(); }},
+        {C::OpenExeHelp, [](TForm1& f) { f.OpenExeHelp(); }},
+        {C::FindWithSelection, [](TForm1& f) { f.Chercher1Click(); }},
+        {C::ReplaceWithSelection, [](TForm1& f) { f.ChercheretRemplacer1Click(); }},
+        {C::NextFontColor, [](TForm1& f) { f.NextFontColor(); }},
+        {C::NextBackColor, [](TForm1& f) { f.NextBackColor(); }},
+        {C::FindNext, [](TForm1& f) { f.FindNext1Click(); }},
+        {C::ToggleBold, [](TForm1& f) { f.toggleStyle(&FontSpec::bold); }},
+        {C::ToggleItalic, [](TForm1& f) { f.toggleStyle(&FontSpec::italic); }},
+        {C::SmallerFont, [](TForm1& f) { f.stepFontSize(-1); }},
+        {C::LargerFont, [](TForm1& f) { f.stepFontSize(+1); }},
+        {C::FontDialog, [](TForm1& f) { f.chooseFont(); }},
+        {C::ToggleStayOnTop, [](TForm1& f) { f.CheckBox1->setChecked(!f.CheckBox1->isChecked()); }},
+        {C::Rot13Whole, [](TForm1& f) { f.Rot13Whole(); }},
+    };
+    if (const auto action = actions.find(command); action != actions.end()) {
+        action->second(*this);
+    }
+}
+
+void TForm1::insertDate() {
+    const QString date = services().localNow().toString(services().shortDateFormat());
+    mo->replaceSelection(cp1252::fromUtf8(date.toStdString()));
+}
+
+bool TForm1::applyFont(const FontSpec& font) {
+    try {
+        mo->setFontSpec(font);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return mo->fontSpec() == font;
+}
+
+void TForm1::toggleStyle(bool FontSpec::*flag) {
+    FontSpec font = mo->fontSpec();
+    font.*flag = !(font.*flag);
+    if (applyFont(font)) {
+        return;
+    }
+    services().beep();
+    FontSpec plain = mo->fontSpec();
+    plain.bold = plain.italic = plain.underline = plain.strikeOut = false;
+    applyFont(plain);
+}
+
+void TForm1::stepFontSize(int step) {
+    FontSpec font = mo->fontSpec();
+    const int size = steppedFontSize(font.size(), step);
+    if (isApplicableFontSize(size)) {
+        font.setSize(size);
+        if (applyFont(font)) {
+            return;
+        }
+    }
+    services().beep();
+    FontSpec fallback = mo->fontSpec();
+    fallback.setSize(kFallbackFontSize);
+    applyFont(fallback);
+}
+
+void TForm1::chooseFont() {
+    FontDialog1.Font = mo->fontSpec();
+    const std::optional<FontSpec> chosen = services().fontDialog(this, FontDialog1.Font);
+    if (chosen) {
+        FontDialog1.Font = *chosen;
+        mo->setFontSpec(*chosen);
+    }
+}
+
+void TForm1::NextFontColor() {
+    nextColor(Unit1::FontColorIndex, CoulFont, &TForm1::setFontColor);
+}
+
+void TForm1::NextBackColor() {
+    nextColor(Unit1::BackColorIndex, CoulFd, &TForm1::setBackColor);
+}
+
+// The cycle never looks at the current colour, only at its own index.
+void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor)) {
+    index = nextCycleIndex(index);
+    caption->setText(QString::number(index));
+    if (isCycleIndex(index)) {
+        (this->*apply)(cycleColor(index));
+    }
+}
+
+void TForm1::setFontColor(TColor color) {
+    FontSpec font = mo->fontSpec();
+    font.color = color;
+    mo->setFontSpec(font);
+}
+
+void TForm1::setBackColor(TColor color) {
+    mo->setBackground(color);
+}

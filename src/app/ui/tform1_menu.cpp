@@ -1,0 +1,177 @@
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QStyle>
+
+#include "app/ui/tform1.h"
+#include "platform/ui/services.h"
+#include "platform/ui/text_area.h"
+
+namespace {
+
+struct MenuBinding {
+    MenuEntry entry;
+    QAction* TForm1::*action;
+    void (TForm1::*handler)();
+    const char* themeIcon;            // the desktop theme's picture, when it has one
+    QStyle::StandardPixmap fallback;  // otherwise the style's own
+};
+
+using F = TForm1;
+using E = MenuEntry;
+
+// In menu order, one row per entry of menuEntries().
+const MenuBinding kBindings[kMenuEntryCount] = {
+    {E::Annuler1, &F::Annuler1, &F::Annuler1Click, "edit-undo", QStyle::SP_ArrowBack},
+    {E::Couper1, &F::Couper1, &F::Couper1Click, "edit-cut", QStyle::SP_DialogDiscardButton},
+    {E::Copier1, &F::Copier1, &F::Copier1Click, "edit-copy", QStyle::SP_FileDialogContentsView},
+    {E::Coller1, &F::Coller1, &F::Coller1Click, "edit-paste", QStyle::SP_DialogApplyButton},
+    {E::Supprimer1, &F::Supprimer1, &F::Supprimer1Click, "edit-delete",
+     QStyle::SP_DialogCancelButton},
+    {E::Viderlepressepapier1, &F::Viderlepressepapier1, &F::Viderlepressepapier1Click, "edit-clear",
+     QStyle::SP_TrashIcon},
+    {E::Slectionnertout1, &F::Slectionnertout1, &F::Slectionnertout1Click, "edit-select-all",
+     QStyle::SP_FileDialogListView},
+    {E::Chercher1, &F::Chercher1, &F::Chercher1Click, "edit-find",
+     QStyle::SP_FileDialogContentsView},
+    {E::ChercheretRemplacer1, &F::ChercheretRemplacer1, &F::ChercheretRemplacer1Click,
+     "edit-find-replace", QStyle::SP_BrowserReload},
+    {E::MinusculesenMajuscules1, &F::MinusculesenMajuscules1, &F::MinusculesenMajuscules1Click,
+     "format-text-uppercase", QStyle::SP_ArrowUp},
+    {E::Majusculesenminuscules1, &F::Majusculesenminuscules1, &F::Majusculesenminuscules1Click,
+     "format-text-lowercase", QStyle::SP_ArrowDown},
+    {E::Ouvrirlefichier1, &F::Ouvrirlefichier1, &F::Ouvrirlefichier1Click, "document-open",
+     QStyle::SP_DialogOpenButton},
+    {E::Sauvegardersous1, &F::Sauvegardersous1, &F::Sauvegardersous1Click, "document-save-as",
+     QStyle::SP_DriveFDIcon},
+    {E::Sauvegarderletexte1, &F::Sauvegarderletexte1, &F::Sauvegarderletexte1Click, "document-save",
+     QStyle::SP_DialogSaveButton},
+    {E::ChiffrerDchiffrerletexte1, &F::ChiffrerDchiffrerletexte1,
+     &F::ChiffrerDchiffrerletexte1Click, "security-high", QStyle::SP_MessageBoxWarning},
+    {E::Calculssurlesdates1, &F::Calculssurlesdates1, &F::Calculssurlesdates1Click,
+     "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {E::CalculettePlus1, &F::CalculettePlus1, &F::CalculettePlus1Click, "accessories-calculator",
+     QStyle::SP_ComputerIcon},
+    {E::GnrateurdeMDP1, &F::GnrateurdeMDP1, &F::GnrateurdeMDP1Click, "dialog-password",
+     QStyle::SP_MessageBoxQuestion},
+    {E::Quitter1, &F::Quitter1, &F::Quitter1Click, "application-exit",
+     QStyle::SP_TitleBarCloseButton},
+};
+
+const MenuBinding& bindingOf(MenuEntry entry) {
+    return kBindings[static_cast<int>(entry)];
+}
+
+}  // namespace
+
+void TForm1::createMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    for (const MenuEntryInfo& info : menuEntries()) {
+        const MenuBinding& binding = bindingOf(info.entry);
+        if (info.separatorBefore) {
+            PopupMenu1->addSeparator();
+        }
+        const QIcon icon =
+            QIcon::fromTheme(binding.themeIcon, style()->standardIcon(binding.fallback));
+        QAction* action = PopupMenu1->addAction(icon, QString::fromUtf8(info.caption));
+        action->setObjectName(info.name);
+        action->setIconVisibleInMenu(true);
+        this->*binding.action = action;
+        connectHandler(action, &QAction::triggered,
+                       [this, handler = binding.handler] { (this->*handler)(); });
+    }
+    connectHandler(PopupMenu1, &QMenu::aboutToShow, [this] { PopupMenu1Popup(); });
+    mo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mo->viewport()->mapToGlobal(at)); });
+}
+
+QAction* TForm1::menuAction(MenuEntry entry) const {
+    return this->*bindingOf(entry).action;
+}
+
+void TForm1::PopupMenu1Popup() {
+    EditorState state;
+    state.canUndo = mo->canUndo();
+    state.hasSelection = mo->selLength() > 0;
+    state.clipboardHasText = services().clipboardHasText();
+    state.textNotEmpty = mo->lineCount() > 0;
+    state.modified = mo->isModified();
+    for (const MenuEntryInfo& info : menuEntries()) {
+        menuAction(info.entry)->setEnabled(isMenuEntryEnabled(info.entry, state));
+    }
+}
+
+void TForm1::Annuler1Click() {
+    if (mo->canUndo()) {
+        mo->undoEdit();
+    }
+}
+
+void TForm1::Couper1Click() {
+    if (mo->selLength() > 0) {
+        mo->cutSelection();
+    }
+}
+
+void TForm1::Copier1Click() {
+    if (mo->selLength() > 0) {
+        mo->copySelection();
+    }
+}
+
+void TForm1::Coller1Click() {
+    if (!services().clipboardHasText()) {
+        ShowNotice("Il n'y a pas de texte dans le Presse-papiers");
+        return;
+    }
+    mo->pasteClipboard();
+}
+
+void TForm1::Supprimer1Click() {
+    if (mo->selLength() > 0) {
+        mo->deleteSelection();
+    }
+}
+
+void TForm1::Viderlepressepapier1Click() {
+    if (!services().clipboardHasText()) {
+        ShowNotice("Il n'y a pas de texte dans le Presse-papiers");
+        return;
+    }
+    services().clearClipboard();
+}
+
+void TForm1::Slectionnertout1Click() {
+    if (mo->lineCount() > 0) {
+        mo->select(0, mo->textLength());
+    }
+}
+
+void TForm1::ChiffrerDchiffrerletexte1Click() {
+    showTool(form2_);
+}
+
+void TForm1::Calculssurlesdates1Click() {
+    showTool(form10_);
+}
+
+void TForm1::CalculettePlus1Click() {
+    showTool(form11_);
+}
+
+void TForm1::GnrateurdeMDP1Click() {
+    showTool(form12_);
+}
+
+// The tool works on its own; its modal result means nothing here.
+void TForm1::showTool(Form* tool) {
+    if (tool != nullptr) {
+        tool->ShowModal();
+    }
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The encrypt/decrypt dialog: a password, a format version, and the whole
+// text of the main window's text area enciphered or deciphered in place.
+#include "platform/ui/form.h"
+#include "settings/ui/form_storage.h"
+
+class QLabel;
+class QPushButton;
+class PasswordEdit;
+class RadioGroup;
+class TextArea;
+
+class TForm2 : public Form {
+    Q_OBJECT
+  public:
+    TForm2(Services& services, TextArea& mo, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    PasswordEdit* MDP = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    // Keeps the version choice only: no placement, never the password.
+    settings::TFormStorage FormStorage1;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+  protected:
+    void FormCreate() override;
+    void FormDestroy() override;
+
+  private:
+    TextArea& mo_;
+
+    void createControls();
+    // The steps both buttons share, with the recipe of the one pressed.
+    void runRecipe(QPushButton* pressed, void (*recipe)(int));
+};

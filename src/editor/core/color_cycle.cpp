@@ -1,0 +1,67 @@
+#include "editor/core/color_cycle.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<TColor, kCycleLength> kColors = {
+    rgbColor(0, 0, 0),        // black
+    rgbColor(128, 0, 0),      // maroon
+    rgbColor(0, 128, 0),      // green
+    rgbColor(128, 128, 0),    // olive
+    rgbColor(0, 0, 128),      // navy
+    rgbColor(128, 0, 128),    // purple
+    rgbColor(0, 128, 128),    // teal
+    rgbColor(128, 128, 128),  // grey
+    rgbColor(192, 192, 192),  // silver
+    rgbColor(255, 0, 0),      // red
+    rgbColor(0, 255, 0),      // lime
+    rgbColor(255, 255, 0),    // yellow
+    rgbColor(0, 0, 255),      // blue
+    rgbColor(255, 0, 255),    // fuchsia
+    rgbColor(0, 255, 255),    // aqua
+    rgbColor(255, 255, 255),  // white
+};
+
+}  // namespace
+
+// Compared before adding, so that a huge stored index cannot overflow.
+int nextCycleIndex(int index) {
+    return index >= kCycleLength ? 1 : index + 1;
+}
+
+bool isCycleIndex(int index) {
+    return index >= 1 && index <= kCycleLength;
+}
+
+TColor cycleColor(int index) {
+    if (!isCycleIndex(index)) {
+        throw std::out_of_range("colour cycle index");
+    }
+    return kColors[static_cast<std::size_t>(index - 1)];
+}
+
+std::optional<int> cycleIndexFromCaption(const std::string& caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return caption.empty() ? std::optional<int>(0) : std::nullopt;
+    }
+    const std::size_t last = caption.find_last_not_of(' ') + 1;
+    std::size_t start = first;
+    if (caption[start] == '+' && start + 1 < caption.size() && caption[start + 1] != '-') {
+        ++start;
+    }
+    int value = 0;
+    const char* end = caption.data() + last;
+    const auto [stop, error] = std::from_chars(caption.data() + start, end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string notAnIntegerMessage(const std::string& caption) {
+    return "'" + caption + "' n'est pas une valeur enti\xC3\xA8re correcte";
+}

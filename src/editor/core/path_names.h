@@ -1,0 +1,8 @@
+#pragma once
+// The help files named after the program.
+#include <string>
+
+#include "platform/core/file_names.h"  // fileName, folderOf, withExtension
+
+// The program's folder + "Aide Scrivane v480.chm" (F1).
+std::string helpGuidePath(const std::string& executablePath);

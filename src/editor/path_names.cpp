@@ -1,5 +1,0 @@
-#include "editor/path_names.h"
-
-std::string helpGuidePath(const std::string& executablePath) {
-    return folderOf(executablePath) + "Aide Scrivane v480.chm";
-}

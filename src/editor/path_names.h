@@ -1,8 +1,0 @@
-#pragma once
-// The help files named after the program.
-#include <string>
-
-#include "platform/file_names.h"  // fileName, folderOf, withExtension
-
-// The program's folder + "Aide Scrivane v480.chm" (F1).
-std::string helpGuidePath(const std::string& executablePath);

@@ -1,0 +1,30 @@
+#include "editor/ui/replace_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/core/cp1252.h"
+
+ReplaceDialog::ReplaceDialog(QWidget* parent) : SearchDialog(QStringLiteral("Remplacer"), parent) {
+    ReplaceEdit = addField(QStringLiteral("Remplacer par :"));
+    ReplaceButton = addButton(QStringLiteral("Remplacer"), [this] { requestReplace(false); });
+    ReplaceAllButton =
+        addButton(QStringLiteral("Remplacer tout"), [this] { requestReplace(true); });
+    needsFindText(ReplaceButton);
+    needsFindText(ReplaceAllButton);
+}
+
+std::string ReplaceDialog::replaceText() const {
+    return cp1252::fromUtf8(ReplaceEdit->text().toStdString());
+}
+
+void ReplaceDialog::setReplaceText(const std::string& bytes) {
+    ReplaceEdit->setText(QString::fromStdString(cp1252::toUtf8(bytes)));
+}
+
+void ReplaceDialog::requestReplace(bool all) {
+    replaceAll_ = all;
+    if (OnReplace) {
+        OnReplace();
+    }
+}

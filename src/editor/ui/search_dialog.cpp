@@ -1,0 +1,125 @@
+#include "editor/ui/search_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/core/cp1252.h"
+
+SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    setModal(false);
+    buildColumns();
+    FindEdit = addField(QStringLiteral("Rechercher :"));
+    addOptionBoxes();
+    addStandardButtons();
+    connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
+}
+
+// Fields over options on the left, buttons on the right.
+void SearchDialog::buildColumns() {
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    fields_ = new QGridLayout;
+    options_ = new QGridLayout;
+    buttons_ = new QVBoxLayout;
+    left->addLayout(fields_);
+    left->addLayout(options_);
+    left->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(buttons_);
+}
+
+void SearchDialog::addOptionBoxes() {
+    WholeWordBox = new QCheckBox(QStringLiteral("Mot entier uniquement"), this);
+    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
+    options_->addWidget(WholeWordBox, 0, 0);
+    options_->addWidget(MatchCaseBox, 1, 0);
+}
+
+void SearchDialog::addStandardButtons() {
+    FindNextButton = addButton(QStringLiteral("Suivant"), [this] {
+        if (OnFind) {
+            OnFind();
+        }
+    });
+    FindNextButton->setDefault(true);
+    needsFindText(FindNextButton);
+    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton->setAutoDefault(false);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_->addWidget(CancelButton);
+    buttons_->addStretch();
+}
+
+std::string SearchDialog::findText() const {
+    return cp1252::fromUtf8(FindEdit->text().toStdString());
+}
+
+void SearchDialog::setFindText(const std::string& bytes) {
+    FindEdit->setText(QString::fromStdString(cp1252::toUtf8(bytes)));
+}
+
+SearchOptions SearchDialog::options() const {
+    return {true, MatchCaseBox->isChecked(), WholeWordBox->isChecked()};
+}
+
+void SearchDialog::execute() {
+    show();
+    raise();
+    activateWindow();
+    FindEdit->setFocus();
+    FindEdit->selectAll();
+}
+
+QLineEdit* SearchDialog::addField(const QString& label) {
+    const int row = fields_->rowCount();
+    auto* edit = new QLineEdit(this);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(edit);
+    fields_->addWidget(caption, row, 0);
+    fields_->addWidget(edit, row, 1);
+    return edit;
+}
+
+QPushButton* SearchDialog::addButton(const QString& caption, std::function<void()> onClick) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    // Before "Annuler" when it is already there.
+    buttons_->insertWidget(CancelButton ? buttons_->indexOf(CancelButton) : buttons_->count(),
+                           button);
+    return button;
+}
+
+void SearchDialog::addBesideOptions(QWidget* widget) {
+    options_->addWidget(widget, 0, 1, 2, 1);
+}
+
+void SearchDialog::needsFindText(QPushButton* button) {
+    findTextButtons_.push_back(button);
+    updateButtons();
+}
+
+// A dialog left on the screen by a closed main window would outlive it.
+bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        hide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SearchDialog::updateButtons() {
+    const bool hasText = !FindEdit->text().isEmpty();
+    for (QPushButton* button : findTextButtons_) {
+        button->setEnabled(hasText);
+    }
+}

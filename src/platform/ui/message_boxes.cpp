@@ -1,0 +1,56 @@
+#include "platform/ui/message_boxes.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Scrivane");
+
+// A message box that moves itself once its size is known.
+class PlacedBox : public QMessageBox {
+  public:
+    PlacedBox(QWidget* owner, QPoint topLeft) : QMessageBox(owner), topLeft_(topLeft) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            move(noticePosition(topLeft_, frameGeometry().size(), screen->geometry()));
+        }
+    }
+
+  private:
+    QPoint topLeft_;
+};
+
+void prepare(QMessageBox& box, const QString& text, QMessageBox::Icon icon) {
+    box.setWindowTitle(kCaption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(icon);
+    box.setStandardButtons(QMessageBox::Ok);
+}
+
+}  // namespace
+
+QPoint noticePosition(QPoint wanted, QSize size, const QRect& screen) {
+    const int centredX = screen.x() + (screen.width() - size.width()) / 2;
+    const int centredY = screen.y() + (screen.height() - size.height()) / 2;
+    return {wanted.x() < 0 ? centredX : wanted.x(), wanted.y() < 0 ? centredY : wanted.y()};
+}
+
+void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft) {
+    PlacedBox box(owner, topLeft);
+    prepare(box, text, QMessageBox::NoIcon);
+    box.exec();
+}
+
+void showErrorBox(QWidget* owner, const QString& text) {
+    QMessageBox box(owner);
+    prepare(box, text, QMessageBox::Critical);
+    box.exec();
+}

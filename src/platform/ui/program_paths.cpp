@@ -1,0 +1,25 @@
+#include "platform/ui/program_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/core/file_names.h"
+
+QString realExecutablePath() {
+    const QString path = QCoreApplication::applicationFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+QString companionPath(const QString& executable, const QString& extension,
+                      const QString& fallbackFolder) {
+    const QString beside =
+        QString::fromStdString(withExtension(executable.toStdString(), extension.toStdString()));
+    const QFileInfo besideInfo(beside);
+    if (QFileInfo(besideInfo.absolutePath()).isWritable() || fallbackFolder.isEmpty()) {
+        return beside;
+    }
+    QDir().mkpath(fallbackFolder);
+    return QDir(fallbackFolder).filePath(besideInfo.fileName());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The program's services, on Qt and the desktop.
+#include "platform/ui/services.h"
+
+class QtServices : public Services {
+  public:
+    void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
+    void showError(QWidget* owner, const QString& text) override;
+    void beep() override;
+
+    UtcTime utcNow() override;
+    QDateTime localNow() override;
+    std::uint32_t tickCount() override;
+
+    QString decimalSeparator() override;
+    QString currencySymbol() override;
+    QString shortDateFormat() override;
+
+    bool clipboardHasText() override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    void clearClipboard() override;
+
+    bool shellOpen(const QString& path) override;
+
+    std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) override;
+    std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) override;
+    std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) override;
+
+    QString executablePath() override;
+    QString defaultTextPath() override;
+    QString settingsPath() override;
+};

@@ -1,0 +1,45 @@
+#include "platform/ui/radio_group.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <algorithm>
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+                       QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns) {
+    for (const QString& text : items) {
+        items_.push_back(new QRadioButton(text, this));
+        group_->addButton(items_.back());
+    }
+}
+
+int RadioGroup::ItemIndex() const {
+    return group_->buttons().indexOf(group_->checkedButton());
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index >= 0 && index < count()) {
+        items_[static_cast<std::size_t>(index)]->setChecked(true);  // the others clear
+        return;
+    }
+    // An exclusive group refuses to clear its last checked button.
+    group_->setExclusive(false);
+    for (QRadioButton* button : items_) {
+        button->setChecked(false);
+    }
+    group_->setExclusive(true);
+}
+
+// Items fill the columns row by row, in equal cells inside the frame.
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    const QRect inside = contentsRect();
+    const int count = static_cast<int>(items_.size());
+    const int rows = std::max((count + columns_ - 1) / columns_, 1);
+    const int cellWidth = inside.width() / columns_;
+    const int cellHeight = inside.height() / rows;
+    for (int i = 0; i < count; ++i) {
+        items_[i]->setGeometry(inside.left() + (i % columns_) * cellWidth,
+                               inside.top() + (i / columns_) * cellHeight, cellWidth, cellHeight);
+    }
+}

@@ -1,0 +1,203 @@
+#include "settings/ui/control_bindings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/ui/text_area.h"
+#include "settings/core/font_object.h"
+#include "settings/core/prop_builders.h"
+#include "settings/core/text_rules.h"
+
+namespace settings {
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void refuse() {
+    throw std::out_of_range("value not taken");
+}
+
+using Factory = std::unique_ptr<BoundComponent> (*)(QObject&, const Component&);
+
+std::unique_ptr<BoundComponent> component(const QObject& object, const char* className) {
+    return std::make_unique<BoundComponent>(utf8(object.objectName()), className);
+}
+
+PropInfo textProp(const char* name, std::function<QString()> get,
+                  std::function<void(const QString&)> set) {
+    return StringProp(
+        name, [get] { return utf8(get()); },
+        [set](const std::string& text) { set(fromUtf8(text)); });
+}
+
+std::unique_ptr<BoundComponent> bindLabel(QObject& object, const Component&) {
+    auto& label = static_cast<QLabel&>(object);
+    auto c = component(label, "TLabel");
+    c->Add(textProp(
+        "Caption", [&label] { return label.text(); },
+        [&label](const QString& text) { label.setText(text); }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> bindCheckBox(QObject& object, const Component&) {
+    auto& box = static_cast<QCheckBox&>(object);
+    auto c = component(box, "TCheckBox");
+    c->Add(BooleanProp(
+        "Checked", [&box] { return box.isChecked(); }, [&box](bool on) { box.setChecked(on); }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> bindLineEdit(QObject& object, const Component&) {
+    auto& edit = static_cast<QLineEdit&>(object);
+    auto c = component(edit, edit.inputMask().isEmpty() ? "TEdit" : "TMaskEdit");
+    c->Add(textProp(
+        "Text", [&edit] { return edit.text(); },
+        [&edit](const QString& text) { edit.setText(text); }));
+    return c;
+}
+
+void setComboText(QComboBox& box, const QString& text) {
+    if (box.isEditable()) {
+        box.setEditText(text);
+    } else {
+        box.setCurrentIndex(box.findText(text));
+    }
+}
+
+std::unique_ptr<BoundComponent> bindComboBox(QObject& object, const Component&) {
+    auto& box = static_cast<QComboBox&>(object);
+    auto c = component(box, "TComboBox");
+    c->Add(textProp(
+        "Text", [&box] { return box.currentText(); },
+        [&box](const QString& text) { setComboText(box, text); }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> bindButtonGroup(QObject& object, const Component&) {
+    auto& group = static_cast<QButtonGroup&>(object);
+    auto c = component(group, "TRadioGroup");
+    c->Add(IntegerProp(
+        "ItemIndex",
+        [&group] {
+            return static_cast<std::int32_t>(group.buttons().indexOf(group.checkedButton()));
+        },
+        [&group](std::int32_t index) {
+            const auto buttons = group.buttons();
+            if (index < 0 || index >= buttons.size())
+                refuse();
+            buttons[index]->setChecked(true);
+        }));
+    return c;
+}
+
+// The page a reference names; a page control always shows one of its pages.
+int pageIndex(const QTabWidget& pages, const Component* page) {
+    if (page == nullptr)
+        refuse();
+    for (int i = 0; i < pages.count(); ++i) {
+        if (sameName(utf8(pages.widget(i)->objectName()), page->Name()))
+            return i;
+    }
+    refuse();
+    return -1;
+}
+
+std::unique_ptr<BoundComponent> bindTabWidget(QObject& object, const Component& window) {
+    auto& pages = static_cast<QTabWidget&>(object);
+    auto c = component(pages, "TPageControl");
+    c->Add(ComponentRefProp(
+        "ActivePage",
+        [&pages, &window]() -> Component* {
+            const QWidget* page = pages.currentWidget();
+            return page == nullptr ? nullptr : FindComponent(window, utf8(page->objectName()));
+        },
+        [&pages](Component* page) { pages.setCurrentIndex(pageIndex(pages, page)); }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> bindTextArea(QObject& object, const Component&) {
+    auto& area = static_cast<TextArea&>(object);
+    auto c = component(area, "TRichEdit");
+    PublishedObject& font = c->Keep(MakeFontObject(
+        [&area] { return area.fontSpec(); }, [&area](const FontSpec& f) { area.setFontSpec(f); }));
+    c->Add(ObjectProp("Font", [&font] { return &font; }));
+    c->Add(IntegerProp(
+        "Color", [&area] { return area.background(); },
+        [&area](std::int32_t color) { area.setBackground(color); }));
+    return c;
+}
+
+template <typename Kind>
+bool is(QObject& object) {
+    return qobject_cast<Kind*>(&object) != nullptr;
+}
+
+struct Binding {
+    bool (*matches)(QObject&);
+    Factory bind;
+};
+
+// The most specific kinds first (a text area is no line edit, a check box
+// no label, but a mask edit is a line edit).
+const Binding kBindings[] = {
+    {is<TextArea>, bindTextArea},
+    {is<QCheckBox>, bindCheckBox},
+    {is<QLineEdit>, bindLineEdit},
+    {is<QComboBox>, bindComboBox},
+    {is<QButtonGroup>, bindButtonGroup},
+    {is<QTabWidget>, bindTabWidget},
+    {is<QLabel>, bindLabel},
+};
+
+}  // namespace
+
+std::unique_ptr<BoundComponent> BindObject(QObject& object, const Component& window) {
+    for (const Binding& binding : kBindings) {
+        if (binding.matches(object))
+            return binding.bind(object, window);
+    }
+    return component(object, object.metaObject()->className());
+}
+
+std::unique_ptr<BoundComponent> BindFont(const std::string& name, FontSpec& font) {
+    auto c = std::make_unique<BoundComponent>(name, "TFontDialog");
+    PublishedObject& object =
+        c->Keep(MakeFontObject([&font] { return font; }, [&font](const FontSpec& f) { font = f; }));
+    c->Add(ObjectProp("Font", [&object] { return &object; }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> BindFileName(const std::string& name, QString& fileName) {
+    auto c = std::make_unique<BoundComponent>(name, "TOpenDialog");
+    c->Add(textProp(
+        "FileName", [&fileName] { return fileName; },
+        [&fileName](const QString& text) { fileName = text; }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> BindValue(const std::string& name, std::function<double()> get,
+                                          std::function<void(double)> set) {
+    auto c = std::make_unique<BoundComponent>(name, "TCalculator");
+    c->Add(FloatProp(
+        "Value", TFloatType::ftDouble, [get] { return static_cast<long double>(get()); },
+        [set](long double value) {
+            const auto number = static_cast<double>(value);
+            if (!std::isfinite(number))
+                refuse();
+            set(number);
+        }));
+    return c;
+}
+
+}  // namespace settings

@@ -1,0 +1,83 @@
+#include "editor/core/color_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+TEST(ColorCycle, TableAsBlueGreenRedValues) {
+    // 0x00BBGGRR, checked by hand against the red, green, blue table.
+    const TColor expected[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                 0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    for (int index = 1; index <= 16; ++index) {
+        EXPECT_EQ(cycleColor(index), expected[index - 1]) << index;
+    }
+}
+
+TEST(ColorCycle, NextIndexWrapsAfterSixteen) {
+    EXPECT_EQ(nextCycleIndex(0), 1);
+    EXPECT_EQ(nextCycleIndex(1), 2);
+    EXPECT_EQ(nextCycleIndex(15), 16);
+    EXPECT_EQ(nextCycleIndex(16), 1);
+    EXPECT_EQ(nextCycleIndex(17), 1);
+    EXPECT_EQ(nextCycleIndex(INT_MAX), 1);
+    EXPECT_EQ(nextCycleIndex(-5), -4);
+}
+
+TEST(ColorCycle, SixteenStepsFromSixteenPassBlackAndEndOnWhite) {
+    int index = 16;
+    index = nextCycleIndex(index);
+    EXPECT_EQ(cycleColor(index), rgbColor(0, 0, 0));
+    for (int step = 2; step <= 16; ++step) {
+        index = nextCycleIndex(index);
+    }
+    EXPECT_EQ(index, 16);
+    EXPECT_EQ(cycleColor(index), rgbColor(255, 255, 255));
+}
+
+TEST(ColorCycle, OnlyOneToSixteenHaveColours) {
+    EXPECT_FALSE(isCycleIndex(0));
+    EXPECT_FALSE(isCycleIndex(-1));
+    EXPECT_FALSE(isCycleIndex(17));
+    EXPECT_TRUE(isCycleIndex(1));
+    EXPECT_TRUE(isCycleIndex(16));
+    EXPECT_THROW(cycleColor(0), std::out_of_range);
+    EXPECT_THROW(cycleColor(17), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+struct CaptionCase {
+    std::string caption;
+    std::optional<int> expected;
+};
+
+class CycleCaptionTest : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CycleCaptionTest, ReadsTheStoredIndex) {
+    EXPECT_EQ(cycleIndexFromCaption(GetParam().caption), GetParam().expected)
+        << "'" << GetParam().caption << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CycleCaptionTest,
+    testing::Values(CaptionCase{"", 0}, CaptionCase{"7", 7}, CaptionCase{"16", 16},
+                    CaptionCase{"-3", -3}, CaptionCase{"+4", 4}, CaptionCase{" 12 ", 12},
+                    CaptionCase{"2147483647", 2147483647},
+                    CaptionCase{"-2147483648", -2147483647 - 1},
+                    CaptionCase{"2147483648", std::nullopt}, CaptionCase{"abc", std::nullopt},
+                    CaptionCase{"1x", std::nullopt}, CaptionCase{"1.5", std::nullopt},
+                    CaptionCase{" ", std::nullopt}, CaptionCase{"+-1", std::nullopt},
+                    CaptionCase{"+", std::nullopt}));
+
+TEST(CycleCaption, MessageQuotesTheCaption) {
+    EXPECT_EQ(notAnIntegerMessage("abc"), "'abc' n'est pas une valeur enti\xC3\xA8re correcte");
+}
+
+}  // namespace
