@@ -65,16 +65,14 @@ TEST_P(CycleCaptionTest, ReadsTheStoredIndex) {
         << "'" << GetParam().caption << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CycleCaptionTest,
-    testing::Values(CaptionCase{"", 0}, CaptionCase{"7", 7}, CaptionCase{"16", 16},
-                    CaptionCase{"-3", -3}, CaptionCase{"+4", 4}, CaptionCase{" 12 ", 12},
-                    CaptionCase{"2147483647", 2147483647},
-                    CaptionCase{"-2147483648", -2147483647 - 1},
-                    CaptionCase{"2147483648", std::nullopt}, CaptionCase{"abc", std::nullopt},
-                    CaptionCase{"1x", std::nullopt}, CaptionCase{"1.5", std::nullopt},
-                    CaptionCase{" ", std::nullopt}, CaptionCase{"+-1", std::nullopt},
-                    CaptionCase{"+", std::nullopt}));
+// The caption is read as any field's integer (its own table is with the
+// reader); only the empty caption is the cycle's own case.
+INSTANTIATE_TEST_SUITE_P(Cases, CycleCaptionTest,
+                         testing::Values(CaptionCase{"", 0}, CaptionCase{"7", 7},
+                                         CaptionCase{" 12", 12}, CaptionCase{"$10", 16},
+                                         CaptionCase{"12 ", std::nullopt},
+                                         CaptionCase{" ", std::nullopt},
+                                         CaptionCase{"+-1", std::nullopt}));
 
 TEST(CycleCaption, MessageQuotesTheCaption) {
     EXPECT_EQ(notAnIntegerMessage("abc"), "'abc' n'est pas une valeur enti\xC3\xA8re correcte");

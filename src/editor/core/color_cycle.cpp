@@ -1,7 +1,8 @@
 #include "editor/core/color_cycle.h"
 
+#include "platform/core/integer_text.h"
+
 #include <array>
-#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -44,22 +45,9 @@ TColor cycleColor(int index) {
 }
 
 std::optional<int> cycleIndexFromCaption(const std::string& caption) {
-    const std::size_t first = caption.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return caption.empty() ? std::optional<int>(0) : std::nullopt;
-    }
-    const std::size_t last = caption.find_last_not_of(' ') + 1;
-    std::size_t start = first;
-    if (caption[start] == '+' && start + 1 < caption.size() && caption[start + 1] != '-') {
-        ++start;
-    }
-    int value = 0;
-    const char* end = caption.data() + last;
-    const auto [stop, error] = std::from_chars(caption.data() + start, end, value);
-    if (error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
+    if (caption.empty())
+        return 0;
+    return readInteger(caption);
 }
 
 std::string notAnIntegerMessage(const std::string& caption) {

@@ -17,7 +17,7 @@ bool isCycleIndex(int index);
 TColor cycleColor(int index);
 
 // The index a stored caption holds: 0 when empty, nothing when the caption is
-// not a 32-bit integer (blanks around the digits are allowed).
+// not an integer as a field reads one.
 std::optional<int> cycleIndexFromCaption(const std::string& caption);
 
 // The error for a caption that is not an integer (UTF-8).

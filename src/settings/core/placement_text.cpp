@@ -1,6 +1,6 @@
 #include "settings/core/placement_text.h"
 
-#include "settings/core/number_text.h"
+#include "platform/core/integer_text.h"
 #include "settings/core/text_rules.h"
 
 namespace settings {
@@ -47,7 +47,7 @@ FourInts parsePositionText(std::string_view text, const FourInts& defaults) {
     while (at < text.size() && index < values.size()) {
         const std::size_t end = std::min(text.find_first_of(", ", at), text.size());
         if (end > at) {
-            values[index] = parseInt32(text.substr(at, end - at)).value_or(defaults[index]);
+            values[index] = readDecimal32(text.substr(at, end - at)).value_or(defaults[index]);
             ++index;
         }
         at = end + 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "settings/core/number_text.h"
+#include "platform/core/integer_text.h"
 #include "settings/core/text_rules.h"
 #include "settings/core/value_text.h"
 
@@ -67,7 +67,7 @@ std::string itemName(int index) {
 
 // A stored count, or `fallback` when the text is not a sane count.
 int storedCount(const std::string& text, int fallback) {
-    const auto count = parseInt32(trimControls(text));
+    const auto count = readDecimal32(trimControls(text));
     return count && *count >= 0 && *count <= kMaxStoredItems ? *count : fallback;
 }
 

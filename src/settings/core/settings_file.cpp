@@ -5,7 +5,7 @@
 
 #include "platform/core/byte_file.h"
 #include "platform/core/cp1252.h"
-#include "settings/core/number_text.h"
+#include "platform/core/integer_text.h"
 #include "settings/core/text_rules.h"
 
 namespace settings {
@@ -173,7 +173,11 @@ void SettingsFile::WriteText(std::string_view section, std::string_view key,
 
 int SettingsFile::ReadNumber(std::string_view section, std::string_view key,
                              int defaultValue) const {
-    return parseProfileNumber(ReadText(section, key, "")).value_or(defaultValue);
+    // Longer than "0x" and starting with it (either case): hexadecimal.
+    const std::string text = ReadText(section, key, "");
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const auto number = hex ? readHex32(std::string_view(text).substr(2)) : readDecimal32(text);
+    return number.value_or(defaultValue);
 }
 
 void SettingsFile::WriteNumber(std::string_view section, std::string_view key, int value) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/cp1252.h"
 #include "settings/core/float_text.h"
-#include "settings/core/number_text.h"
+#include "platform/core/integer_text.h"
 #include "settings/core/text_rules.h"
 
 namespace settings {
@@ -56,7 +56,7 @@ std::string setText(const PropInfo& prop) {
 // The ordinal a set word names, or -1.
 int memberOrdinal(const PropInfo& prop, std::string_view word) {
     if (prop.Identifiers.empty()) {
-        const auto number = parseInt32(word);
+        const auto number = readDecimal32(word);
         return number && *number >= 0 && *number < kSetBits ? *number : -1;
     }
     for (std::size_t i = 0; i < prop.Identifiers.size() && i < kSetBits; ++i) {
@@ -145,10 +145,10 @@ void applyValueText(const PropInfo& prop, const std::string& text,
                     std::string_view decimalSeparator) {
     switch (prop.Kind) {
         case TTypeKind::tkInteger:
-            prop.SetOrdinal(parseInt32(text).value_or(0));
+            prop.SetOrdinal(readDecimal32(text).value_or(0));
             return;
         case TTypeKind::tkInt64:
-            prop.SetOrdinal(parseInt64(text).value_or(0));
+            prop.SetOrdinal(readDecimal64(text).value_or(0));
             return;
         case TTypeKind::tkChar:
             applyChar(prop, text);
