@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/core/trim.h"
 
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
+namespace {
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string line;
@@ -42,12 +40,6 @@ void removeStandalone(std::string& line, const std::string& path) {
     }
 }
 
-std::string trimmed(const std::string& line) {
-    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
 }  // namespace
 
 std::string commandLineFileName(const std::vector<std::string>& arguments,
@@ -55,5 +47,5 @@ std::string commandLineFileName(const std::vector<std::string>& arguments,
     std::string line = joined(arguments);
     removeQuotes(line);
     removeStandalone(line, executablePath);
-    return trimmed(line);
+    return std::string(trimControls(line));
 }

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "platform/core/utf8.h"
 
 namespace cp1252 {
 namespace {
@@ -26,59 +29,6 @@ constexpr std::array<char16_t, 256> makeTable() {
 }
 
 constexpr std::array<char16_t, 256> kTable = makeTable();
-
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
-// Length of the UTF-8 sequence that starts with lead, 0 when lead cannot
-// start one.
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-// Decodes one character at pos and advances pos; a malformed sequence
-// yields U+FFFD and consumes one byte, so nothing is read past the end.
-char32_t nextCodePoint(std::string_view utf8, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    const int length = sequenceLength(lead);
-    if (length == 0 || pos + length > utf8.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(utf8[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        ch = (ch << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return ch;
-}
 
 }  // namespace
 
@@ -105,24 +55,27 @@ int fromUnicode(char32_t ch) {
     return ch < 0x10000 ? byteTable()[ch] : -1;
 }
 
-std::string fromUtf8(std::string_view utf8) {
+std::string fromUtf8(std::string_view text) {
     std::string bytes;
-    bytes.reserve(utf8.size());
+    bytes.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const int byte = fromUnicode(nextCodePoint(utf8, pos));
+    while (pos < text.size()) {
+        // A byte that starts no character becomes one '?' and is skipped.
+        const std::optional<char32_t> ch = utf8::decodeAt(text, pos);
+        const int byte = ch ? fromUnicode(*ch) : -1;
+        pos += ch ? 0 : 1;
         bytes += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return bytes;
 }
 
 std::string toUtf8(std::string_view bytes) {
-    std::string utf8;
-    utf8.reserve(bytes.size() + bytes.size() / 8);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes) {
-        appendUtf8(utf8, kTable[static_cast<unsigned char>(byte)]);
+        utf8::append(out, kTable[static_cast<unsigned char>(byte)]);
     }
-    return utf8;
+    return out;
 }
 
 }  // namespace cp1252

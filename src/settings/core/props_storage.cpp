@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/integer_text.h"
+#include "platform/core/trim.h"
 #include "settings/core/text_rules.h"
 #include "settings/core/value_text.h"
 
@@ -94,7 +95,8 @@ StoredPath TPropsStorage::SplitStoredPath(std::string_view line) {
     const std::size_t dot = line.find('.');
     if (dot == std::string_view::npos)
         return {};
-    StoredPath path{trimControls(line.substr(0, dot)), trimControls(line.substr(dot + 1))};
+    StoredPath path{std::string(trimControls(line.substr(0, dot))),
+                    std::string(trimControls(line.substr(dot + 1)))};
     path.Ok = !path.ComponentName.empty() && !path.PropertyName.empty();
     return path;
 }
@@ -152,7 +154,7 @@ void TPropsStorage::SaveOneProperty(const PropInfo& prop) {
     const std::string text = valueText(prop);
     if (text.empty() && !writtenWhenEmpty(prop.Kind))
         return;
-    WriteValue(Section, ItemKey(prop.Name), trimControls(text));
+    WriteValue(Section, ItemKey(prop.Name), std::string(trimControls(text)));
 }
 
 void TPropsStorage::LoadOneProperty(const PropInfo& prop) {
@@ -327,8 +329,9 @@ void TPropsStorage::loadReference(const PropInfo& prop, const std::string& text)
         return;
     }
     const std::size_t dot = text.find('.');
-    const std::string owner = dot == std::string::npos ? "" : trimControls(text.substr(0, dot));
-    const std::string name = trimControls(dot == std::string::npos ? text : text.substr(dot + 1));
+    const std::string owner =
+        dot == std::string::npos ? "" : std::string(trimControls(text.substr(0, dot)));
+    const std::string name(trimControls(dot == std::string::npos ? text : text.substr(dot + 1)));
     const Component* window = OwnerWindow;
     if (!owner.empty())
         window = FindWindow ? FindWindow(owner) : nullptr;

@@ -6,6 +6,8 @@
 #include "platform/core/byte_file.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/integer_text.h"
+#include "platform/core/trim.h"
+#include "platform/core/utf8.h"
 #include "settings/core/text_rules.h"
 
 namespace settings {
@@ -84,7 +86,7 @@ void SettingsFile::load() {
     if (view.substr(0, kUtf8Mark.size()) == kUtf8Mark)
         view.remove_prefix(kUtf8Mark.size());
     for (std::string& text : splitLines(view)) {
-        if (!isValidUtf8(text))
+        if (!utf8::isValid(text))
             text = cp1252::toUtf8(text);
         lines_.push_back(classify(std::move(text)));
     }
@@ -146,7 +148,7 @@ std::string SettingsFile::ReadText(std::string_view section, std::string_view ke
     std::string_view value = trimBlanks(std::string_view(text).substr(text.find('=') + 1));
     if (quotedPair(value))
         value = value.substr(1, value.size() - 2);
-    return std::string(utf8Prefix(value, kMaxValueCharacters));
+    return std::string(utf8::prefix(value, kMaxValueCharacters));
 }
 
 void SettingsFile::WriteText(std::string_view section, std::string_view key,

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "platform/core/cp1252.h"
-#include "settings/core/float_text.h"
 #include "platform/core/integer_text.h"
+#include "platform/core/utf8.h"
+#include "settings/core/float_text.h"
 #include "settings/core/text_rules.h"
 
 namespace settings {
@@ -21,7 +22,7 @@ std::string charText(std::int64_t code) {
 std::string wideCharText(std::int64_t code) {
     if (code <= 0 || code > 0x10FFFF)
         return "";
-    return utf8Encode(static_cast<char32_t>(code));
+    return utf8::encode(static_cast<char32_t>(code));
 }
 
 std::string enumText(const PropInfo& prop) {
@@ -93,16 +94,18 @@ void applyEnum(const PropInfo& prop, std::string_view text) {
 }
 
 void applyChar(const PropInfo& prop, std::string_view text) {
-    const auto code = firstCodePoint(text);
+    std::size_t pos = 0;
+    const auto code = utf8::decodeAt(text, pos);
     if (!code)
         return;
-    const std::string byte = cp1252::fromUtf8(utf8Encode(*code));
+    const std::string byte = cp1252::fromUtf8(utf8::encode(*code));
     if (!byte.empty())
         prop.SetOrdinal(static_cast<unsigned char>(byte[0]));
 }
 
 void applyWideChar(const PropInfo& prop, std::string_view text) {
-    if (const auto code = firstCodePoint(text))
+    std::size_t pos = 0;
+    if (const auto code = utf8::decodeAt(text, pos))
         prop.SetOrdinal(*code);
 }
 
