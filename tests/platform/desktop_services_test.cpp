@@ -113,6 +113,17 @@ TEST(TextCodec, LineBreaksAndCharactersWithoutAByte) {
     EXPECT_TRUE(needsEnteringFix(u"Ω"));
 }
 
+TEST(TextCodec, FieldsKeepEveryByteAndMarkWhatHasNone) {
+    // 0x80 is the euro sign, 0x9C the ligature, 0x81 one of the five unnamed bytes.
+    const std::string bytes = "caf\xE9 \x80\x9C\x81";
+    EXPECT_EQ(fieldText(bytes), QString::fromUtf8("café €œ\xC2\x81"));
+    EXPECT_EQ(fieldBytes(fieldText(bytes)), bytes);
+    // One '?' for the Greek letter and one for the pair of surrogates.
+    EXPECT_EQ(fieldBytes(u"aΩ😀b"), "a??b");
+    EXPECT_TRUE(fitsCodePage(u"€œ"));
+    EXPECT_FALSE(fitsCodePage(u"Ω"));
+}
+
 TEST(TextCodec, DecodingInPiecesNeverCutsACrLfPair) {
     const std::string bytes = "ab\r\ncd\r\n\r\ne\rf\ng\r";
     for (const std::size_t piece : {1u, 2u, 3u, 4u, 100u}) {

@@ -6,9 +6,9 @@
 #include "app/ui/tform1.h"
 #include "editor/core/color_cycle.h"
 #include "editor/core/font_size.h"
-#include "platform/core/cp1252.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void TForm1::runKeyCommand(KeyCommand command) {
 
 void TForm1::insertDate() {
     const QString date = services().localNow().toString(services().shortDateFormat());
-    mo->replaceSelection(cp1252::fromUtf8(date.toStdString()));
+    mo->replaceSelection(fieldBytes(date));
 }
 
 bool TForm1::applyFont(const FontSpec& font) {

@@ -6,13 +6,13 @@
 #include "editor/ui/find_in_text.h"
 #include "editor/ui/replace_all_in_text.h"
 #include "editor/ui/replace_dialog.h"
-#include "platform/core/cp1252.h"
 #include "platform/ui/text_area.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 
 QString notFoundText(const std::string& findText) {
-    return QString::fromStdString(cp1252::toUtf8(NotFoundNotice(findText)));
+    return fieldText(NotFoundNotice(findText));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QProxyStyle>
 #include <QValidator>
 
-#include "platform/core/cp1252.h"
 #include "platform/ui/services.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ class HashMaskStyle : public QProxyStyle {
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-bool fitsCodePage(const QString& text) {
-    for (const char32_t ch : text.toUcs4()) {
-        if (cp1252::fromUnicode(ch) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 class CodePageValidator : public QValidator {
   public:
@@ -59,13 +50,8 @@ PasswordEdit::PasswordEdit(Services& services, QWidget* parent) : QLineEdit(pare
     setValidator(new CodePageValidator(services, this));
 }
 
+// Only text set by the program itself can hold a character without a byte;
+// it reads as "?", as in the text area.
 std::string PasswordEdit::bytes() const {
-    std::string bytes;
-    for (const char32_t ch : text().toUcs4()) {
-        // Only text set by the program itself can hold a character without a
-        // byte; it reads as "?", as in the text area.
-        const int byte = cp1252::fromUnicode(ch);
-        bytes += byte < 0 ? '?' : static_cast<char>(byte);
-    }
-    return bytes;
+    return fieldBytes(text());
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/core/cp1252.h"
+#include "platform/ui/text_codec.h"
 
 ReplaceDialog::ReplaceDialog(QWidget* parent) : SearchDialog(QStringLiteral("Remplacer"), parent) {
     ReplaceEdit = addField(QStringLiteral("Remplacer par :"));
@@ -15,11 +15,11 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : SearchDialog(QStringLiteral("Rem
 }
 
 std::string ReplaceDialog::replaceText() const {
-    return cp1252::fromUtf8(ReplaceEdit->text().toStdString());
+    return fieldBytes(ReplaceEdit->text());
 }
 
 void ReplaceDialog::setReplaceText(const std::string& bytes) {
-    ReplaceEdit->setText(QString::fromStdString(cp1252::toUtf8(bytes)));
+    ReplaceEdit->setText(fieldText(bytes));
 }
 
 void ReplaceDialog::requestReplace(bool all) {

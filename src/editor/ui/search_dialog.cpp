@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/core/cp1252.h"
+#include "platform/ui/text_codec.h"
 
 SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
     setWindowTitle(caption);
@@ -61,11 +61,11 @@ void SearchDialog::addStandardButtons() {
 }
 
 std::string SearchDialog::findText() const {
-    return cp1252::fromUtf8(FindEdit->text().toStdString());
+    return fieldBytes(FindEdit->text());
 }
 
 void SearchDialog::setFindText(const std::string& bytes) {
-    FindEdit->setText(QString::fromStdString(cp1252::toUtf8(bytes)));
+    FindEdit->setText(fieldText(bytes));
 }
 
 SearchOptions SearchDialog::options() const {

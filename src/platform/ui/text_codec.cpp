@@ -135,3 +135,29 @@ bool needsEnteringFix(QStringView text) {
     }
     return false;
 }
+
+QString fieldText(std::string_view bytes) {
+    const char16_t* table = cp1252::utf16Table();
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes) {
+        text += QChar(table[static_cast<unsigned char>(byte)]);
+    }
+    return text;
+}
+
+std::string fieldBytes(QStringView text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size();) {
+        const int byte = byteOf(text[i].unicode());
+        bytes += byte < 0 ? '?' : static_cast<char>(byte);
+        i += byte < 0 ? characterLength(text, i) : 1;
+    }
+    return bytes;
+}
+
+bool fitsCodePage(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar ch) { return byteOf(ch.unicode()) >= 0; });
+}

@@ -27,3 +27,12 @@ QString enteringText(QStringView text);
 
 // True when the text holds a character that enteringText would change.
 bool needsEnteringFix(QStringView text);
+
+// A one-line field (find text, password, a date typed into the text):
+// bytes shown through the code page table, and the field's text as bytes,
+// each character without one (a surrogate pair counting as one) as '?'.
+QString fieldText(std::string_view bytes);
+std::string fieldBytes(QStringView text);
+
+// True when every character of the text has a byte.
+bool fitsCodePage(QStringView text);
