@@ -10,7 +10,7 @@
 #include "app/ui/wintop.h"
 #include "editor/core/caption.h"
 #include "editor/core/path_names.h"
-#include "editor/core/window_centre.h"
+#include "platform/core/centring.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
 
@@ -80,8 +80,8 @@ void TForm1::setCommandLineArguments(const QStringList& arguments) {
 
 void TForm1::FormCreate() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.left() + centredStart(screen.width(), frameGeometry().width()),
-         screen.top() + centredStart(screen.height(), frameGeometry().height()));
+    move(centredStart(screen.left(), screen.width(), frameGeometry().width()),
+         centredStart(screen.top(), screen.height(), frameGeometry().height()));
     installFormStorage();
     createSearchDialogs();
 }

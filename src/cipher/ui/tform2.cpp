@@ -8,6 +8,7 @@
 
 #include "cipher/core/cipher.h"
 #include "cipher/ui/password_edit.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
@@ -20,19 +21,14 @@ constexpr int kDefaultVersion = 2;
 // handler ends, so a failure never leaves the dialog unusable.
 class BusyButton {
   public:
-    explicit BusyButton(QPushButton* button) : button_(button) {
-        button_->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyButton() {
-        QApplication::restoreOverrideCursor();
-        button_->setEnabled(true);
-    }
+    explicit BusyButton(QPushButton* button) : button_(button) { button_->setEnabled(false); }
+    ~BusyButton() { button_->setEnabled(true); }
     BusyButton(const BusyButton&) = delete;
     BusyButton& operator=(const BusyButton&) = delete;
 
   private:
     QPushButton* button_;
+    BusyCursor cursor_;
 };
 
 }  // namespace

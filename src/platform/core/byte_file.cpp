@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/file_error.h"
+#include "platform/core/file_names.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ class Descriptor {
     int fd_;
 };
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Follows symbolic links, even dangling ones, so the save replaces the file
 // the link points at and the link itself stays.
 std::string resolveLinks(const std::string& path) {
@@ -61,7 +54,7 @@ std::string resolveLinks(const std::string& path) {
             fail("Impossible de suivre le lien", path, errno);
         }
         const std::string link(target, static_cast<std::size_t>(length));
-        current = !link.empty() && link.front() == '/' ? link : folderOf(current) + "/" + link;
+        current = !link.empty() && link.front() == '/' ? link : folderOf(current) + link;
     }
     fail("Impossible de suivre le lien", path, ELOOP);
 }

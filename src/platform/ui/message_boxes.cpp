@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/core/centring.h"
+
 namespace {
 
 const QString kCaption = QStringLiteral("Scrivane");
@@ -38,8 +40,8 @@ void prepare(QMessageBox& box, const QString& text, QMessageBox::Icon icon) {
 }  // namespace
 
 QPoint noticePosition(QPoint wanted, QSize size, const QRect& screen) {
-    const int centredX = screen.x() + (screen.width() - size.width()) / 2;
-    const int centredY = screen.y() + (screen.height() - size.height()) / 2;
+    const int centredX = centredStart(screen.x(), screen.width(), size.width());
+    const int centredY = centredStart(screen.y(), screen.height(), size.height());
     return {wanted.x() < 0 ? centredX : wanted.x(), wanted.y() < 0 ? centredY : wanted.y()};
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/centring.h"
 #include "platform/ui/services.h"
 #include "settings/core/placement_text.h"
 #include "settings/core/published.h"
@@ -293,8 +294,8 @@ void TFormPlacement::centreOnFirstShow(QWidget& window) {
         return;
     const QRect over = main->frameGeometry();
     const QRect own = window.frameGeometry();
-    window.move(over.left() + (over.width() - own.width()) / 2,
-                over.top() + (over.height() - own.height()) / 2);
+    window.move(centredStart(over.left(), over.width(), own.width()),
+                centredStart(over.top(), over.height(), own.height()));
 }
 
 bool TFormPlacement::isMainForm(const QWidget& window) const {
