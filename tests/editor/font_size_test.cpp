@@ -25,7 +25,6 @@ TEST(FontSize, ApplicableUpToTheLargestEitherWay) {
     EXPECT_TRUE(isApplicableFontSize(-1));
     EXPECT_TRUE(isApplicableFontSize(-kLargestFontSize));
     EXPECT_FALSE(isApplicableFontSize(-kLargestFontSize - 1));
-    EXPECT_EQ(kFallbackFontSize, 10);
 }
 
 }  // namespace

@@ -22,3 +22,11 @@ TEST(WithExtension, ReplacesOrAppendsTheExtensionOfTheName) {
         EXPECT_EQ(withExtension(c.path, c.extension), c.expected) << c.path;
     }
 }
+
+TEST(FileNames, FolderKeepsItsSeparatorAndNameDropsIt) {
+    EXPECT_EQ(folderOf("/opt/outils/scrivane"), "/opt/outils/");
+    EXPECT_EQ(fileName("/opt/outils/scrivane"), "scrivane");
+    EXPECT_EQ(folderOf("/scrivane"), "/");
+    EXPECT_EQ(folderOf("scrivane"), "");
+    EXPECT_EQ(fileName("scrivane"), "scrivane");
+}
