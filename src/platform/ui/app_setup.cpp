@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+#include "platform/ui/application_locale.h"
 
 void setupApplication(QApplication& application) {
     // The display name follows the application name; setting it as well
     // would make the desktop append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Scrivane"));
+    // Qt's dialogs write sizes and dates in the default locale's terms.
+    QLocale::setDefault(applicationLocale(QLocale::system()));
     // Owned by the application, it lasts the whole run.
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_fr"),

@@ -1,6 +1,6 @@
 #pragma once
 // What the application needs before its first window: its name and title,
-// and the French catalogue of Qt's own dialogs.
+// its conventions, and the French catalogue of Qt's own dialogs.
 class QApplication;
 
 void setupApplication(QApplication& application);

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "platform/ui/file_details_model.h"
+
 namespace {
 
 QString qtPatterns(const QString& patterns) {
@@ -16,6 +18,7 @@ QString qtPatterns(const QString& patterns) {
 std::optional<QString> run(QFileDialog& dialog, const FileDialogRequest& request) {
     const QStringList filters = toQtFilters(request.filter);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new FileDetailsModel(&dialog));
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) {
         dialog.selectNameFilter(filters.front());

@@ -12,41 +12,50 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "platform/ui/color_convert.h"
+#include "platform/ui/embedded_dialog.h"
 #include "platform/ui/font_convert.h"
 
 namespace {
 
 // The desktop's font dialog takes any size up to this many points.
 constexpr int kLargestPoints = 1638;
+// A style's weight and slant are the same at every size.
+constexpr int kAnySize = 12;
 
 // The chooser finds a font's style by its name, which a translated program
 // gives in its own language ("Gras") while the installed styles keep theirs
-// ("Bold"); the installed name matching weight and slant avoids the mismatch.
+// ("Bold"), so the style is named as installed: the one the text is drawn
+// with, else the one nearest in slant, then in weight.
 QString installedStyle(const QFont& font) {
-    QString fallback;
-    for (const QString& style : QFontDatabase::styles(font.family())) {
-        const QFont candidate = QFontDatabase::font(font.family(), style, 12);
-        if (candidate.bold() != font.bold() || candidate.italic() != font.italic()) {
-            continue;
-        }
-        if (candidate.stretch() == QFont::Unstretched || candidate.stretch() == QFont::AnyStretch) {
-            return style;
-        }
-        if (fallback.isEmpty()) {
-            fallback = style;
+    const QStringList styles = QFontDatabase::styles(font.family());
+    const QString drawn = QFontInfo(font).styleName();
+    if (styles.contains(drawn)) {
+        return drawn;
+    }
+    QString nearest;
+    std::pair<bool, int> nearestDistance{true, std::numeric_limits<int>::max()};
+    for (const QString& style : styles) {
+        const QFont candidate = QFontDatabase::font(font.family(), style, kAnySize);
+        const std::pair<bool, int> distance{candidate.italic() != font.italic(),
+                                            std::abs(candidate.weight() - font.weight())};
+        if (distance < nearestDistance) {
+            nearest = style;
+            nearestDistance = distance;
         }
     }
-    return fallback;
+    return nearest;
 }
 
 class FontColorDialog : public QDialog {
   public:
     FontColorDialog(QWidget* owner, const FontSpec& initial) : QDialog(owner), initial_(initial) {
         setWindowTitle(QStringLiteral("Police"));
-        fonts_ = new QFontDialog(this);
-        fonts_->setWindowFlags(Qt::Widget);
+        fonts_ = new EmbeddedDialog<QFontDialog>(this);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         // The chooser lists only installed families; a missing one is shown
         // as the family that stands in for it, with its styles.
@@ -68,6 +77,9 @@ class FontColorDialog : public QDialog {
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
+        // The chooser's own hidden OK counts as a default button, which
+        // would keep the box from making its OK the default for Enter.
+        buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     }
 
     FontSpec chosen() const {

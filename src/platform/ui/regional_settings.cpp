@@ -1,9 +1,9 @@
 #include "platform/ui/regional_settings.h"
 
+#include "platform/ui/application_locale.h"
+
 RegionalSettings regionalSettings(const QLocale& system) {
-    if (system.language() == QLocale::C) {
-        return {QStringLiteral(","), QStringLiteral("€"), QStringLiteral("dd/MM/yyyy")};
-    }
-    return {system.decimalPoint(), system.currencySymbol(),
-            system.dateFormat(QLocale::ShortFormat)};
+    const QLocale locale = applicationLocale(system);
+    return {locale.decimalPoint(), locale.currencySymbol(),
+            locale.dateFormat(QLocale::ShortFormat)};
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The user's regional conventions; French ones when the system names none
-// (the C or POSIX locale), since every text of the program is French.
+// The user's regional conventions, as the program follows them.
 #include <QLocale>
 #include <QString>
 
