@@ -199,6 +199,26 @@ expect_bytes() {  # expect_bytes NAME FILE PRINTF-FORMAT
     fi
 }
 
+# ini_value SECTION KEY: the value of KEY in SECTION of the settings file
+# named by `settings`.
+ini_value() {
+    awk -v section="[$1]" -v key="$2" '
+        { sub(/\r$/, "") }
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "${settings:?}" 2>/dev/null
+}
+
+expect_setting() {  # expect_setting WHEN KEY VALUE, in the main window's section
+    local actual
+    actual="$(ini_value TForm1 "$2")"
+    [ "$actual" = "$3" ]
+    check "$1: $2=$3" $?
+    if [ "$actual" != "$3" ]; then
+        echo "  found: $2=$actual"
+    fi
+}
+
 finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

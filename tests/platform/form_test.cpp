@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class RecordingForm : public Form {
     bool failAtShow = false;
     bool failAtCloseQuery = false;
     std::vector<int> keys;
+    std::function<void()> duringKey;  // what else FormKeyDown does
 
   protected:
     void FormCreate() override { log_.push_back("FormCreate"); }
@@ -61,7 +63,12 @@ class RecordingForm : public Form {
     }
     void FormHide() override { log_.push_back("FormHide"); }
     void FormDestroy() override { log_.push_back("FormDestroy"); }
-    void FormKeyDown(QKeyEvent* event) override { keys.push_back(event->key()); }
+    void FormKeyDown(QKeyEvent* event) override {
+        keys.push_back(event->key());
+        if (duringKey) {
+            duringKey();
+        }
+    }
 
   private:
     Log& log_;
@@ -225,6 +232,28 @@ TEST_F(FormTest, KeyPreviewSeesEveryKeyOnceBeforeTheControl) {
     QTest::keyClick(edit, Qt::Key_F5);  // ignored by the edit, so it reaches the window too
     EXPECT_EQ(form.keys, (std::vector<int>{Qt::Key_A, Qt::Key_F5}));
     EXPECT_EQ(edit->text(), QStringLiteral("a"));
+}
+
+// On a real desktop, a modal window closed by the handler leaves the program
+// without a focus widget for a moment, while the key goes on to the window.
+TEST_F(FormTest, KeyPreviewSeesAKeyOnceWhenItsHandlerLeavesNoFocus) {
+    auto* edit = new QLineEdit(&form);
+    form.setKeyPreview(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QLineEdit elsewhere;  // in the modal window the handler runs
+    form.duringKey = [&] {
+        QTest::keyClick(&elsewhere, Qt::Key_T, Qt::AltModifier);
+        edit->clearFocus();
+    };
+    QTest::keyClick(edit, Qt::Key_F11);  // ignored by the edit, so it reaches the window
+    form.duringKey = nullptr;
+    EXPECT_EQ(form.keys, (std::vector<int>{Qt::Key_F11}));
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&form, Qt::Key_F5);  // with no focus widget, the window gets it first
+    EXPECT_EQ(form.keys, (std::vector<int>{Qt::Key_F11, Qt::Key_F5}));
 }
 
 TEST_F(FormTest, WithoutKeyPreviewTheWindowSeesOnlyKeysLeftToIt) {

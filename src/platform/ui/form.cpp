@@ -81,10 +81,16 @@ void Form::setKeyPreview(bool on) {
 // A key event is first delivered to the focus widget; later deliveries of
 // the same event to its parents are not previewed again.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        previewed_ = nullptr;
+    }
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this) {
             guard([this, event] { FormKeyDown(static_cast<QKeyEvent*>(event)); });
+            // Only now: keys released in a modal window the handler ran
+            // must not make it forget this one.
+            previewed_ = event;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -151,10 +157,14 @@ void Form::closeEvent(QCloseEvent* event) {
     closing_ = false;
 }
 
+// A key the preview already handled may reach the window with no focus
+// widget left, when its handler ran a modal window the desktop has not yet
+// given the focus back from: it must not run a second time.
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (!keyPreview_ || QApplication::focusWidget() == nullptr) {
+    if (!keyPreview_ || event != previewed_) {
         guard([this, event] { FormKeyDown(event); });
     }
+    previewed_ = nullptr;
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();

@@ -87,6 +87,8 @@ class Form : public QDialog {
     bool closePending_ = false;
     bool closing_ = false;
     bool keyPreview_ = false;
+    // The key press FormKeyDown saw first, until its key is released.
+    const QEvent* previewed_ = nullptr;
 
     void closeForModalResult();
     void prepareButtons();
