@@ -30,6 +30,7 @@ class DefaultLocale {
 
 struct Row {
     QString size;
+    QString type;
     QString date;
 };
 
@@ -56,12 +57,13 @@ Row rowOf(QFileDialog& dialog, const QString& name) {
         ADD_FAILURE() << name.toStdString() << " is not listed";
         return {};
     }
-    return {found.siblingAtColumn(1).data().toString(), found.siblingAtColumn(3).data().toString()};
+    return {found.siblingAtColumn(1).data().toString(), found.siblingAtColumn(2).data().toString(),
+            found.siblingAtColumn(3).data().toString()};
 }
 
 }  // namespace
 
-TEST(FileDialogDetails, SizesAndDatesInTheDefaultLocale) {
+TEST(FileDialogDetails, SizesAndDatesInTheDefaultLocaleFoldersInFrench) {
     testApplication();
     const DefaultLocale french(QLocale(QLocale::French, QLocale::France));
     QTemporaryDir folder;
@@ -90,4 +92,5 @@ TEST(FileDialogDetails, SizesAndDatesInTheDefaultLocale) {
     EXPECT_EQ(letter->size, QStringLiteral("35 octets"));
     EXPECT_EQ(letter->date, QStringLiteral("04/03/2026 09:05"));
     EXPECT_EQ(archives->size, QString()) << "a folder has no size";
+    EXPECT_EQ(archives->type, QStringLiteral("Dossier"));
 }
