@@ -107,15 +107,17 @@ bool TForm1::isPlacedAsDesigned() const {
 // as it is.
 void TForm1::placeAgainWhenFramed() {
     QWindow* window = windowHandle();
-    if (window != nullptr && isPlacedAsDesigned()) {
+    awaitingFrame_ = window != nullptr && isPlacedAsDesigned();
+    if (awaitingFrame_) {
         window->installEventFilter(this);
     }
 }
 
 void TForm1::placeOnFirstExposure(const QEvent* event) {
-    if (event->type() != QEvent::Expose || !windowHandle()->isExposed()) {
+    if (!awaitingFrame_ || event->type() != QEvent::Expose || !windowHandle()->isExposed()) {
         return;
     }
+    awaitingFrame_ = false;
     windowHandle()->removeEventFilter(this);
     if (isPlacedAsDesigned() && !settings::frameMargins(*this).isNull()) {
         placeAsDesigned();

@@ -193,6 +193,7 @@ class TForm1 : public Form {
 
     QString currentFileName_;
     QRect designed_;  // the outer corner and the client size placeAsDesigned gave
+    bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;
     Form* form11_ = nullptr;
