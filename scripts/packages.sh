@@ -6,7 +6,7 @@ SCRIVANE_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
 )
 
 scrivane_install_packages() {

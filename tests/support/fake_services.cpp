@@ -47,6 +47,17 @@ void FakeServices::showNotice(QWidget*, const QString& text, QPoint topLeft) {
     notices.push_back({text, topLeft});
 }
 
+// An unscripted question fails the test and gets the default answer, "Non".
+bool FakeServices::askYesNo(QWidget*, const QString& text, QPoint topLeft) {
+    questions.push_back({text, topLeft});
+    if (!scripted(questionAnswers.empty(), "question")) {
+        return false;
+    }
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 void FakeServices::showError(QWidget*, const QString& text) {
     errors.push_back(text);
 }

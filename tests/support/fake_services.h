@@ -20,6 +20,7 @@ class FakeServices : public Services {
     FakeServices();
 
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
+    bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override { ++beeps; }
 
@@ -52,6 +53,7 @@ class FakeServices : public Services {
 
     // What the program showed.
     std::vector<RecordedNotice> notices;
+    std::vector<RecordedNotice> questions;
     std::vector<QString> errors;
     int beeps = 0;
     std::vector<QString> shellOpened;
@@ -60,6 +62,7 @@ class FakeServices : public Services {
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
+    std::deque<bool> questionAnswers;  // true for "Oui"
     // What the dialogs were asked.
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;

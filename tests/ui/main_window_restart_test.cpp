@@ -40,8 +40,6 @@ TEST(MainWindowRestart, RestoresFontColoursStayOnTopAndTheLastFile) {
         f.setSize(16);
         return f;
     }();
-    Unit1::CurrentFileName.clear();
-    Unit1::FontColorIndex = Unit1::BackColorIndex = 0;
 
     TForm1 form(services);
     form.create();
@@ -53,10 +51,10 @@ TEST(MainWindowRestart, RestoresFontColoursStayOnTopAndTheLastFile) {
     EXPECT_NE(form.mo->background(), designedBackground);
     EXPECT_EQ(form.CoulFont->text(), "1");
     EXPECT_EQ(form.CoulFd->text(), "1");
-    EXPECT_EQ(Unit1::FontColorIndex, 1);  // FormShow saw the restored captions
+    EXPECT_EQ(form.FontColorIndex, 1);  // FormShow saw the restored captions
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Unit1::CurrentFileName, notes);
+    EXPECT_EQ(form.CurrentFileName(), notes);
     EXPECT_EQ(form.mo->text(), "caf\xE9\r\nfin");
     EXPECT_TRUE(services.errors.empty());
     form.destroyForm();

@@ -1,5 +1,7 @@
 // Opening and saving, the modified flag, and the save at close.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "tform1_fixture.h"
 
@@ -7,6 +9,14 @@ namespace {
 
 const QString kFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
 const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
+const QString kCloseAnyway =
+    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Fermer quand m\xC3\xAAme ?");
+
+// A folder where the file was, so that writing it fails.
+void makeUnwritable(const QString& file) {
+    QFile::remove(file);
+    QDir().mkpath(file);
+}
 
 class FilesTest : public TForm1Test {
   protected:
@@ -29,7 +39,7 @@ TEST_F(FilesTest, OpenReplacesModifiedTextWithoutWritingIt) {
     form->Ouvrirlefichier1->trigger();
     EXPECT_EQ(text(), "{\\rtf1 \xE9}\r\n");
     EXPECT_FALSE(form->mo->isModified());
-    EXPECT_EQ(Unit1::CurrentFileName, other);
+    EXPECT_EQ(form->CurrentFileName(), other);
     EXPECT_EQ(form->OpenDialog1.FileName, other);
     EXPECT_EQ(form->windowTitle(), "Scrivane v480 - autre.rtf");
     EXPECT_EQ(readBytes(first), "premier");
@@ -44,7 +54,7 @@ TEST_F(FilesTest, OpenCancelledChangesNothing) {
     form->Ouvrirlefichier1->trigger();
     EXPECT_EQ(text(), "Xpremier");
     EXPECT_TRUE(form->mo->isModified());
-    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->CurrentFileName(), first);
 }
 
 TEST_F(FilesTest, OpenFailureIsReportedAndChangesNothing) {
@@ -59,7 +69,7 @@ TEST_F(FilesTest, OpenFailureIsReportedAndChangesNothing) {
     EXPECT_TRUE(services.errors[0].endsWith('.'));
     EXPECT_EQ(text(), "Xpremier");
     EXPECT_TRUE(form->mo->isModified());
-    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->CurrentFileName(), first);
     EXPECT_EQ(form->OpenDialog1.FileName, first);
     EXPECT_EQ(form->windowTitle(), "Scrivane v480 - premier.txt");
 }
@@ -73,7 +83,7 @@ TEST_F(FilesTest, SaveAsWritesAndMovesEveryLaterSaveToTheNewName) {
     EXPECT_EQ(readBytes(first), "premier");
     EXPECT_FALSE(form->mo->isModified());
     EXPECT_EQ(form->windowTitle(), "Scrivane v480 - second.txt");
-    EXPECT_EQ(Unit1::CurrentFileName, second);
+    EXPECT_EQ(form->CurrentFileName(), second);
     EXPECT_EQ(form->OpenDialog1.FileName, second);
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].filter, kFilter);
@@ -104,7 +114,7 @@ TEST_F(FilesTest, SaveAsCancelledChangesNothing) {
     services.saveAnswers = {std::nullopt};
     form->Sauvegardersous1->trigger();
     EXPECT_TRUE(form->mo->isModified());
-    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->CurrentFileName(), first);
     EXPECT_EQ(readBytes(first), "premier");
 }
 
@@ -114,7 +124,7 @@ TEST_F(FilesTest, SaveAsFailureIsReportedAndChangesNothing) {
     form->Sauvegardersous1->trigger();
     ASSERT_EQ(services.errors.size(), 1u);
     EXPECT_TRUE(form->mo->isModified());
-    EXPECT_EQ(Unit1::CurrentFileName, first);
+    EXPECT_EQ(form->CurrentFileName(), first);
     EXPECT_EQ(form->OpenDialog1.FileName, first);
     EXPECT_EQ(form->windowTitle(), "Scrivane v480 - premier.txt");
     EXPECT_FALSE(fileExists(path("absent")));
@@ -133,19 +143,21 @@ TEST_F(FilesTest, SaveWritesClearsTheFlagAndDisablesItself) {
 }
 
 TEST_F(FilesTest, SaveOfUnmodifiedTextWritesNothing) {
-    start({path("premier.txt")});
-    Unit1::CurrentFileName = path("jamais.txt");
+    first = path("premier.txt");
+    writeBytes(first, "premier");
+    start({first});
+    QFile::remove(first);
     form->Sauvegarderletexte1->trigger();
-    EXPECT_FALSE(fileExists(path("jamais.txt")));
+    EXPECT_FALSE(fileExists(first));
 }
 
 TEST_F(FilesTest, SaveFailureSaysSoAndKeepsTheFlag) {
     startModified();
-    QDir().mkpath(path("dossier"));
-    Unit1::CurrentFileName = path("dossier");
+    makeUnwritable(first);
     form->Sauvegarderletexte1->trigger();
     EXPECT_EQ(noticeTexts(), std::vector<QString>{kNotSaved});
     EXPECT_TRUE(form->mo->isModified());
+    EXPECT_TRUE(services.questions.empty());
 }
 
 TEST_F(FilesTest, CloseSavesModifiedTextWithoutAsking) {
@@ -164,21 +176,40 @@ TEST_F(FilesTest, CloseWithoutTypingWritesNoFile) {
     EXPECT_FALSE(fileExists(services.textPath));
 }
 
-TEST_F(FilesTest, FailedSaveAtCloseKeepsTheWindowAndTheText) {
-    start();
-    QDir().mkpath(services.textPath);  // a folder where the file should go
-    type("important");
+// One box, a question, for a text that cannot be written at the close.
+TEST_F(FilesTest, FailedSaveAtCloseAsksAndNonKeepsTheWindowAndTheText) {
+    startModified();
+    makeUnwritable(first);
+    services.questionAnswers = {false};
     form->close();
-    EXPECT_EQ(noticeTexts(), std::vector<QString>{kNotSaved});
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].text, kCloseAnyway);
+    EXPECT_EQ(services.questions[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+    EXPECT_TRUE(services.notices.empty());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(text(), "important");
+    EXPECT_EQ(text(), "Xpremier");
     EXPECT_TRUE(form->mo->isModified());
 
+    // The text can still go elsewhere, and then the window closes at once.
     services.saveAnswers = {path("ailleurs.txt")};
     form->Sauvegardersous1->trigger();
     form->close();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(readBytes(path("ailleurs.txt")), "important");
+    EXPECT_EQ(readBytes(path("ailleurs.txt")), "Xpremier");
+    EXPECT_EQ(services.questions.size(), 1u);
+}
+
+TEST_F(FilesTest, FailedSaveAtCloseAsksAndOuiClosesWithoutTheText) {
+    startModified();
+    makeUnwritable(first);
+    services.questionAnswers = {false, true};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    form->Quitter1->trigger();
+    EXPECT_EQ(services.questions.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(services.notices.empty());
+    EXPECT_TRUE(QFileInfo(first).isDir());
 }
 
 TEST_F(FilesTest, HideKeepsTheLastFileForTheSettings) {

@@ -153,7 +153,8 @@ TEST_F(MenuTest, EditingEntriesDoNothingWhenTheirGuardFails) {
     start();
     form->mo->loadText("Bonjour");
     services.clipboard = "presse";
-    for (QAction* entry : {form->Annuler1, form->Couper1, form->Copier1, form->Supprimer1}) {
+    for (QAction* entry : {form->Annuler1, form->Couper1, form->Copier1, form->Supprimer1,
+                           form->MinusculesenMajuscules1, form->Majusculesenminuscules1}) {
         entry->trigger();
     }
     EXPECT_EQ(text(), "Bonjour");

@@ -17,7 +17,7 @@ class StartTest : public TForm1Test {
     void expectLoaded(const QString& file, const std::string& bytes) {
         EXPECT_EQ(text(), bytes);
         EXPECT_FALSE(form->mo->isModified());
-        EXPECT_EQ(Unit1::CurrentFileName, file);
+        EXPECT_EQ(form->CurrentFileName(), file);
         EXPECT_EQ(form->OpenDialog1.FileName, file);
         EXPECT_EQ(form->windowTitle(), "Scrivane v480 - " + QFileInfo(file).fileName());
     }
@@ -61,7 +61,7 @@ TEST_F(StartTest, FirstStartWithoutDefaultFileIsEmptyWithDesignedCaption) {
     start();
     EXPECT_EQ(text(), "");
     EXPECT_EQ(form->windowTitle(), "Scrivane v480");
-    EXPECT_EQ(Unit1::CurrentFileName, services.textPath);
+    EXPECT_EQ(form->CurrentFileName(), services.textPath);
     EXPECT_EQ(form->OpenDialog1.FileName, services.textPath);
     EXPECT_TRUE(services.notices.empty());
 }
@@ -82,15 +82,15 @@ TEST_F(StartTest, UnreadableLastFileEmptiesTheTextAndSaysSo) {
     EXPECT_EQ(text(), "");
     EXPECT_FALSE(form->mo->isModified());
     EXPECT_EQ(form->windowTitle(), "Scrivane v480");
-    EXPECT_EQ(Unit1::CurrentFileName, folder);
+    EXPECT_EQ(form->CurrentFileName(), folder);
 }
 
 TEST_F(StartTest, StoredCycleIndexesAreRead) {
     create().CoulFont->setText("7");
     form->CoulFd->setText("-2");
     start();
-    EXPECT_EQ(Unit1::FontColorIndex, 7);
-    EXPECT_EQ(Unit1::BackColorIndex, -2);
+    EXPECT_EQ(form->FontColorIndex, 7);
+    EXPECT_EQ(form->BackColorIndex, -2);
 }
 
 TEST_F(StartTest, CaptionThatIsNotAnIntegerStopsTheStartAndIsReported) {
@@ -104,14 +104,27 @@ TEST_F(StartTest, CaptionThatIsNotAnIntegerStopsTheStartAndIsReported) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(StartTest, CreatedCentredOnTheScreen) {
+// 473 x 530 is the outer size, frame included, and the centring is by it:
+// before the first show there is no frame yet, after it the frame's
+// thickness has come off the client area.
+TEST_F(StartTest, CentredOnTheScreenByItsOuterSize) {
     create();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = form->frameGeometry();
-    EXPECT_EQ(frame.width(), 473);
-    EXPECT_EQ(frame.height(), 530);
-    EXPECT_EQ(frame.left(), (screen.width() - 473) / 2);
-    EXPECT_EQ(frame.top(), (screen.height() - 530) / 2);
+    const QRect designed((screen.width() - 473) / 2, (screen.height() - 530) / 2, 473, 530);
+    EXPECT_EQ(form->frameGeometry(), designed);
+    start();
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry(), designed);
+    EXPECT_LT(form->width(), 473) << "the test platform gives windows a frame";
+}
+
+TEST_F(StartTest, PlacementMadeBeforeTheShowIsKept) {
+    create().move(10, 20);
+    form->resize(300, 200);
+    start();
+    QApplication::processEvents();
+    EXPECT_EQ(form->pos(), QPoint(10, 20));
+    EXPECT_EQ(form->size(), QSize(300, 200));
 }
 
 TEST_F(StartTest, ControlsAsDesigned) {

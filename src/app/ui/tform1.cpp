@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/ui/wintop.h"
 #include "editor/core/caption.h"
@@ -13,6 +15,7 @@
 #include "platform/core/centring.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
+#include "settings/ui/window_geometry.h"
 
 namespace {
 
@@ -31,9 +34,6 @@ std::string toUtf8(const QString& text) {
 
 TForm1::TForm1(Services& services, QWidget* parent) : Form(services, parent) {
     setObjectName("Form1");
-    Unit1::CurrentFileName.clear();
-    Unit1::FontColorIndex = 0;
-    Unit1::BackColorIndex = 0;
     createControls();
     createMenu();
 }
@@ -64,7 +64,6 @@ void TForm1::createControls() {
     CheckBox1->hide();
     connectHandler(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Click(); });
     setKeyPreview(true);
-    resize(kDesignedWidth, kDesignedHeight);
 }
 
 void TForm1::setToolWindows(Form* form2, Form* form11, Form* form10, Form* form12) {
@@ -79,11 +78,65 @@ void TForm1::setCommandLineArguments(const QStringList& arguments) {
 }
 
 void TForm1::FormCreate() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(centredStart(screen.left(), screen.width(), frameGeometry().width()),
-         centredStart(screen.top(), screen.height(), frameGeometry().height()));
+    placeAsDesigned();
     installFormStorage();
     createSearchDialogs();
+}
+
+// The designed size is the outer one, and the centring is by it: the
+// frame's thickness comes off the client area. Before the first show the
+// window has no frame yet, so the client area takes the whole size.
+void TForm1::placeAsDesigned() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QMargins frame = settings::frameMargins(*this);
+    resize(kDesignedWidth - frame.left() - frame.right(),
+           kDesignedHeight - frame.top() - frame.bottom());
+    move(centredStart(screen.left(), screen.width(), kDesignedWidth),
+         centredStart(screen.top(), screen.height(), kDesignedHeight));
+    designed_ = {pos(), size()};
+}
+
+// Where placeAsDesigned put it: a restored placement, or the user, moved it
+// or sized it otherwise.
+bool TForm1::isPlacedAsDesigned() const {
+    return QRect(pos(), size()) == designed_ && windowState() == Qt::WindowNoState;
+}
+
+// The window system frames the window while showing it; its first exposure
+// comes after that. A stored placement, restored before FormShow, is left
+// as it is.
+void TForm1::placeAgainWhenFramed() {
+    QWindow* window = windowHandle();
+    awaitingFrame_ = window != nullptr && isPlacedAsDesigned();
+    if (awaitingFrame_) {
+        window->installEventFilter(this);
+    }
+}
+
+void TForm1::placeOnFirstExposure(const QEvent* event) {
+    if (!awaitingFrame_ || event->type() != QEvent::Expose || !windowHandle()->isExposed()) {
+        return;
+    }
+    awaitingFrame_ = false;
+    windowHandle()->removeEventFilter(this);
+    if (isPlacedAsDesigned() && !settings::frameMargins(*this).isNull()) {
+        placeAsDesigned();
+    }
+}
+
+// Watched: the native window until its first exposure, and the text area,
+// whose own key handler runs after the window's (key preview).
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        placeOnFirstExposure(event);
+        return false;
+    }
+    const bool stopped = Form::eventFilter(watched, event);
+    if (watched == mo && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        guard([this, keyEvent] { moKeyDown(keyEvent); });
+    }
+    return stopped;
 }
 
 void TForm1::FormResize() {
@@ -96,7 +149,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormHide() {
-    OpenDialog1.FileName = Unit1::CurrentFileName;
+    adoptFile(currentFileName_, false);
 }
 
 void TForm1::FormDestroy() {}
@@ -106,8 +159,11 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::ShowNotice(const QString& text) {
-    const QPoint corner = frameGeometry().topLeft();
-    services().showNotice(this, text, corner + QPoint(kNoticeOffset, kNoticeOffset));
+    services().showNotice(this, text, noticeCorner());
+}
+
+QPoint TForm1::noticeCorner() const {
+    return frameGeometry().topLeft() + QPoint(kNoticeOffset, kNoticeOffset);
 }
 
 void TForm1::OpenHelpGuide() {
@@ -128,6 +184,10 @@ void TForm1::openHelpFile(const QString& path) {
     }
 }
 
-void TForm1::setFileCaption(const QString& path) {
-    setWindowTitle(fromUtf8(fileCaption(toUtf8(path))));
+void TForm1::adoptFile(const QString& path, bool nameInCaption) {
+    currentFileName_ = path;
+    OpenDialog1.FileName = path;
+    if (nameInCaption) {
+        setWindowTitle(fromUtf8(fileCaption(toUtf8(path))));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the text area `mo` filling it, its right-click menu, the
 // function keys, the text file it works on, and the tool windows it opens.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -19,15 +20,6 @@ class TextArea;
 class FindDialog;
 class ReplaceDialog;
 class SearchDialog;
-
-// Module state of the main window: one instance per process.
-namespace Unit1 {
-// The file the text belongs to; never empty once the window has been shown.
-inline QString CurrentFileName;
-// Positions in the 16-colour cycles, 0 before the first use.
-inline int FontColorIndex = 0;
-inline int BackColorIndex = 0;
-}  // namespace Unit1
 
 // The font dialog's remembered font.
 struct FontDialogComponent {
@@ -88,6 +80,12 @@ class TForm1 : public Form {
     // Restores the stored properties at every show, before FormShow, and
     // saves them at every granted close, after FormCloseQuery.
     settings::TFormStorage FormStorage1;
+
+    // The file the text belongs to; never empty once the window has been shown.
+    const QString& CurrentFileName() const { return currentFileName_; }
+    // Positions in the 16-colour cycles, 0 before the first use.
+    int FontColorIndex = 0;
+    int BackColorIndex = 0;
 
     // A modal box with the text, OK only, at the window's left + 40, top + 40.
     void ShowNotice(const QString& text);
@@ -171,15 +169,31 @@ class TForm1 : public Form {
     void openHelpFile(const QString& path);
     void showTool(Form* tool);
 
+    // The outer rectangle as designed, centred on the screen; once more when
+    // the first show has framed the window, unless the settings placed it.
+    void placeAsDesigned();
+    void placeAgainWhenFramed();
+    void placeOnFirstExposure(const QEvent* event);
+    bool isPlacedAsDesigned() const;
+    QPoint noticeCorner() const;
+
     void readCycleIndexes();
     void loadStartFile();
-    bool loadCommandLineFile();
-    void loadLastFile();
     bool tryLoadAtStart(const QString& path);
-    void setFileCaption(const QString& path);
-    bool saveModifiedText();
+    // The one place that makes `path` the current file: the target of later
+    // saves, the open dialog's proposal (the stored last file) and, when
+    // `nameInCaption`, the caption.
+    void adoptFile(const QString& path, bool nameInCaption);
+    bool writeCurrentFile();
+    // The enabling rules of the menu, for the menu and for the handlers that
+    // repeat their guard.
+    EditorState editorState() const;
+    bool allows(MenuEntry entry) const;
     QAction* menuAction(MenuEntry entry) const;
 
+    QString currentFileName_;
+    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
+    bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;
     Form* form11_ = nullptr;

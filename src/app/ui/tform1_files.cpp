@@ -1,10 +1,8 @@
 #include <QFileInfo>
-#include <QLabel>
 #include <QTimer>
 
 #include "app/ui/tform1.h"
-#include "editor/core/color_cycle.h"
-#include "editor/core/command_line.h"
+#include "editor/core/start_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
@@ -13,15 +11,8 @@ namespace {
 
 const QString kFileFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
 const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
-
-int cycleIndexOf(const QLabel* caption) {
-    const std::string text = caption->text().toStdString();
-    const std::optional<int> index = cycleIndexFromCaption(text);
-    if (!index) {
-        throw std::runtime_error(notAnIntegerMessage(text));
-    }
-    return *index;
-}
+const QString kCloseAnyway =
+    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Fermer quand m\xC3\xAAme ?");
 
 std::vector<std::string> utf8Arguments(const QStringList& arguments) {
     std::vector<std::string> result;
@@ -29,6 +20,10 @@ std::vector<std::string> utf8Arguments(const QStringList& arguments) {
         result.push_back(argument.toStdString());
     }
     return result;
+}
+
+bool fileExists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
 }
 
 }  // namespace
@@ -48,46 +43,21 @@ void TForm1::SaveTextFile(const QString& path) {
 // under a busy cursor in a window already shown, and takes half the memory
 // it takes while the window is still being shown.
 void TForm1::FormShow() {
+    placeAgainWhenFramed();
     readCycleIndexes();
     QTimer::singleShot(0, this, [this] { guard([this] { loadStartFile(); }); });
 }
 
-// A command-line file that cannot be read must not take the place of the
-// restored last file, which is tried next.
 void TForm1::loadStartFile() {
-    const QString restoredLastFile = OpenDialog1.FileName;
-    if (!loadCommandLineFile()) {
-        OpenDialog1.FileName = restoredLastFile;
-        loadLastFile();
-    }
-}
-
-void TForm1::readCycleIndexes() {
-    Unit1::FontColorIndex = cycleIndexOf(CoulFont);
-    Unit1::BackColorIndex = cycleIndexOf(CoulFd);
-}
-
-// True when the file named on the command line was loaded.
-bool TForm1::loadCommandLineFile() {
-    if (commandLineArguments_.isEmpty()) {
-        return false;
-    }
-    const QString name = QString::fromStdString(commandLineFileName(
-        utf8Arguments(commandLineArguments_), services().executablePath().toStdString()));
-    if (name.isEmpty() || !QFileInfo::exists(name)) {
-        return false;
-    }
-    Unit1::CurrentFileName = name;
-    OpenDialog1.FileName = name;
-    return tryLoadAtStart(name);
-}
-
-void TForm1::loadLastFile() {
-    Unit1::CurrentFileName =
-        OpenDialog1.FileName.isEmpty() ? services().defaultTextPath() : OpenDialog1.FileName;
-    OpenDialog1.FileName = Unit1::CurrentFileName;
-    if (QFileInfo::exists(Unit1::CurrentFileName)) {
-        tryLoadAtStart(Unit1::CurrentFileName);
+    const StartFileInputs inputs{
+        utf8Arguments(commandLineArguments_), services().executablePath().toStdString(),
+        OpenDialog1.FileName.toStdString(), services().defaultTextPath().toStdString()};
+    for (const StartFile& file : startFiles(inputs, fileExists)) {
+        const QString path = QString::fromStdString(file.path);
+        adoptFile(path, false);
+        if (file.load && tryLoadAtStart(path)) {
+            return;
+        }
     }
 }
 
@@ -101,7 +71,7 @@ bool TForm1::tryLoadAtStart(const QString& path) {
         return false;
     }
     mo->setModified(false);
-    setFileCaption(path);
+    adoptFile(path, true);
     return true;
 }
 
@@ -113,9 +83,7 @@ void TForm1::Ouvrirlefichier1Click() {
     }
     LoadTextFile(*chosen);
     mo->setModified(false);
-    Unit1::CurrentFileName = *chosen;
-    OpenDialog1.FileName = *chosen;
-    setFileCaption(*chosen);
+    adoptFile(*chosen, true);
 }
 
 void TForm1::Sauvegardersous1Click() {
@@ -126,35 +94,35 @@ void TForm1::Sauvegardersous1Click() {
     }
     SaveDialog1.FileName = *chosen;
     SaveTextFile(*chosen);
-    setFileCaption(*chosen);
     mo->setModified(false);
-    OpenDialog1.FileName = *chosen;
-    Unit1::CurrentFileName = *chosen;
+    adoptFile(*chosen, true);
 }
 
 void TForm1::Sauvegarderletexte1Click() {
-    if (!mo->isModified()) {
+    if (!allows(MenuEntry::Sauvegarderletexte1)) {
         return;
     }
-    if (saveModifiedText()) {
-        OpenDialog1.FileName = Unit1::CurrentFileName;
-        mo->setModified(false);
-    }
-}
-
-// Refusing the close when the text could not be written keeps it on screen,
-// where "Sauvegarder sous..." can still save it.
-void TForm1::FormCloseQuery(bool& canClose) {
-    if (mo->isModified()) {
-        canClose = saveModifiedText();
-    }
-}
-
-bool TForm1::saveModifiedText() {
-    try {
-        SaveTextFile(Unit1::CurrentFileName);
-    } catch (const std::exception&) {
+    if (!writeCurrentFile()) {
         ShowNotice(kNotSaved);
+        return;
+    }
+    adoptFile(currentFileName_, false);
+    mo->setModified(false);
+}
+
+// A text that cannot be written would be lost with the window: the user
+// chooses, and the default keeps the window with its text, where
+// "Sauvegarder sous..." can still save it.
+void TForm1::FormCloseQuery(bool& canClose) {
+    if (mo->isModified() && !writeCurrentFile()) {
+        canClose = services().askYesNo(this, kCloseAnyway, noticeCorner());
+    }
+}
+
+bool TForm1::writeCurrentFile() {
+    try {
+        SaveTextFile(currentFileName_);
+    } catch (const std::exception&) {
         return false;
     }
     return true;

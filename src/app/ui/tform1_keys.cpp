@@ -1,10 +1,11 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <map>
+#include <array>
 
 #include "app/ui/tform1.h"
 #include "editor/core/color_cycle.h"
+#include "editor/core/enum_order.h"
 #include "editor/core/font_size.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
@@ -26,17 +27,6 @@ KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-// The text area's own handler runs after the window's, which key preview
-// has run already.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    const bool stopped = Form::eventFilter(watched, event);
-    if (watched == mo && event->type() == QEvent::KeyPress) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        guard([this, keyEvent] { moKeyDown(keyEvent); });
-    }
-    return stopped;
-}
-
 void TForm1::FormKeyDown(QKeyEvent* event) {
     runKeyCommand(formKeyCommand(functionKeyOf(event->key()), modifiersOf(event->modifiers())));
 }
@@ -49,8 +39,12 @@ void TForm1::moKeyDown(QKeyEvent* event) {
 
 void TForm1::runKeyCommand(KeyCommand command) {
     using C = KeyCommand;
-    using Action = void (*)(TForm1&);
-    static const std::map<KeyCommand, Action> actions = {
+    struct KeyAction {
+        KeyCommand command;
+        void (*run)(TForm1&);
+    };
+    static constexpr std::array<KeyAction, kKeyCommandCount> actions = {{
+        {C::None, [](TForm1&) {}},
         {C::OpenHelpGuide, [](TForm1& f) { f.OpenHelpGuide(); }},
         {C::OpenExeHelp, [](TForm1& f) { f.OpenExeHelp(); }},
         {C::FindWithSelection, [](TForm1& f) { f.Chercher1Click(); }},
@@ -65,10 +59,9 @@ void TForm1::runKeyCommand(KeyCommand command) {
         {C::FontDialog, [](TForm1& f) { f.chooseFont(); }},
         {C::ToggleStayOnTop, [](TForm1& f) { f.CheckBox1->setChecked(!f.CheckBox1->isChecked()); }},
         {C::Rot13Whole, [](TForm1& f) { f.Rot13Whole(); }},
-    };
-    if (const auto action = actions.find(command); action != actions.end()) {
-        action->second(*this);
-    }
+    }};
+    static_assert(followsEnum(actions, &KeyAction::command));
+    actions[static_cast<std::size_t>(command)].run(*this);
 }
 
 void TForm1::insertDate() {
@@ -122,11 +115,11 @@ void TForm1::chooseFont() {
 }
 
 void TForm1::NextFontColor() {
-    nextColor(Unit1::FontColorIndex, CoulFont, &TForm1::setFontColor);
+    nextColor(FontColorIndex, CoulFont, &TForm1::setFontColor);
 }
 
 void TForm1::NextBackColor() {
-    nextColor(Unit1::BackColorIndex, CoulFd, &TForm1::setBackColor);
+    nextColor(BackColorIndex, CoulFd, &TForm1::setBackColor);
 }
 
 // The cycle never looks at the current colour, only at its own index.

@@ -2,8 +2,10 @@
 #include <QIcon>
 #include <QMenu>
 #include <QStyle>
+#include <array>
 
 #include "app/ui/tform1.h"
+#include "editor/core/enum_order.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
 
@@ -21,7 +23,7 @@ using F = TForm1;
 using E = MenuEntry;
 
 // In menu order, one row per entry of menuEntries().
-const MenuBinding kBindings[kMenuEntryCount] = {
+constexpr std::array<MenuBinding, kMenuEntryCount> kBindings = {{
     {E::Annuler1, &F::Annuler1, &F::Annuler1Click, "edit-undo", QStyle::SP_ArrowBack},
     {E::Couper1, &F::Couper1, &F::Couper1Click, "edit-cut", QStyle::SP_DialogDiscardButton},
     {E::Copier1, &F::Copier1, &F::Copier1Click, "edit-copy", QStyle::SP_FileDialogContentsView},
@@ -56,10 +58,11 @@ const MenuBinding kBindings[kMenuEntryCount] = {
      QStyle::SP_MessageBoxQuestion},
     {E::Quitter1, &F::Quitter1, &F::Quitter1Click, "application-exit",
      QStyle::SP_TitleBarCloseButton},
-};
+}};
+static_assert(followsEnum(kBindings, &MenuBinding::entry));
 
 const MenuBinding& bindingOf(MenuEntry entry) {
-    return kBindings[static_cast<int>(entry)];
+    return kBindings[static_cast<std::size_t>(entry)];
 }
 
 }  // namespace
@@ -91,38 +94,47 @@ QAction* TForm1::menuAction(MenuEntry entry) const {
     return this->*bindingOf(entry).action;
 }
 
-void TForm1::PopupMenu1Popup() {
+EditorState TForm1::editorState() const {
     EditorState state;
     state.canUndo = mo->canUndo();
     state.hasSelection = mo->selLength() > 0;
     state.clipboardHasText = services().clipboardHasText();
     state.textNotEmpty = mo->lineCount() > 0;
     state.modified = mo->isModified();
+    return state;
+}
+
+bool TForm1::allows(MenuEntry entry) const {
+    return isMenuEntryEnabled(entry, editorState());
+}
+
+void TForm1::PopupMenu1Popup() {
+    const EditorState state = editorState();
     for (const MenuEntryInfo& info : menuEntries()) {
         menuAction(info.entry)->setEnabled(isMenuEntryEnabled(info.entry, state));
     }
 }
 
 void TForm1::Annuler1Click() {
-    if (mo->canUndo()) {
+    if (allows(MenuEntry::Annuler1)) {
         mo->undoEdit();
     }
 }
 
 void TForm1::Couper1Click() {
-    if (mo->selLength() > 0) {
+    if (allows(MenuEntry::Couper1)) {
         mo->cutSelection();
     }
 }
 
 void TForm1::Copier1Click() {
-    if (mo->selLength() > 0) {
+    if (allows(MenuEntry::Copier1)) {
         mo->copySelection();
     }
 }
 
 void TForm1::Coller1Click() {
-    if (!services().clipboardHasText()) {
+    if (!allows(MenuEntry::Coller1)) {
         ShowNotice("Il n'y a pas de texte dans le Presse-papiers");
         return;
     }
@@ -130,13 +142,13 @@ void TForm1::Coller1Click() {
 }
 
 void TForm1::Supprimer1Click() {
-    if (mo->selLength() > 0) {
+    if (allows(MenuEntry::Supprimer1)) {
         mo->deleteSelection();
     }
 }
 
 void TForm1::Viderlepressepapier1Click() {
-    if (!services().clipboardHasText()) {
+    if (!allows(MenuEntry::Viderlepressepapier1)) {
         ShowNotice("Il n'y a pas de texte dans le Presse-papiers");
         return;
     }
@@ -144,7 +156,7 @@ void TForm1::Viderlepressepapier1Click() {
 }
 
 void TForm1::Slectionnertout1Click() {
-    if (mo->lineCount() > 0) {
+    if (allows(MenuEntry::Slectionnertout1)) {
         mo->select(0, mo->textLength());
     }
 }

@@ -1,7 +1,7 @@
 // Find and replace handlers of the main window.
 #include "app/ui/tform1.h"
-#include "editor/core/ansi_case.h"
 #include "editor/core/not_found_notice.h"
+#include "editor/core/selection_match.h"
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/find_in_text.h"
 #include "editor/ui/replace_all_in_text.h"
@@ -44,9 +44,7 @@ void TForm1::Replace() {
         ReplaceAllInText(*mo, findText, replaceText, options);
         return;
     }
-    // An empty find text would "match" an empty selection and insert the
-    // replace text at the caret.
-    if (!findText.empty() && SameTextIgnoringCase(mo->selectedText(), findText)) {
+    if (SelectionIsFindText(mo->selectedText(), findText)) {
         mo->replaceSelection(replaceText);
     }
     if (!FindInText(*mo, findText, options)) {

@@ -1,8 +1,27 @@
 // What the main window keeps between runs: its font, colours, colour-cycle
 // positions, stay-on-top state, font-dialog font and last file.
+#include <QLabel>
+#include <stdexcept>
+
 #include "app/ui/tform1.h"
+#include "editor/core/color_cycle.h"
 #include "platform/ui/services.h"
 #include "settings/ui/control_bindings.h"
+
+namespace {
+
+// A caption that is not an integer can only come from a settings file
+// edited by hand; it ends the show as a failed conversion would.
+int cycleIndexOf(const QLabel* caption) {
+    const std::string text = caption->text().toStdString();
+    const std::optional<int> index = cycleIndexFromCaption(text);
+    if (!index) {
+        throw std::runtime_error(notAnIntegerMessage(text));
+    }
+    return *index;
+}
+
+}  // namespace
 
 void TForm1::installFormStorage() {
     FormStorage1.StoredProps = {
@@ -12,4 +31,10 @@ void TForm1::installFormStorage() {
     FormStorage1.Bind(settings::BindFont("FontDialog1", FontDialog1.Font));
     FormStorage1.Bind(settings::BindFileName("OpenDialog1", OpenDialog1.FileName));
     FormStorage1.Install(*this);
+}
+
+// The cycles go on from the restored captions.
+void TForm1::readCycleIndexes() {
+    FontColorIndex = cycleIndexOf(CoulFont);
+    BackColorIndex = cycleIndexOf(CoulFd);
 }

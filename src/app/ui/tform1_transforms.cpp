@@ -7,11 +7,15 @@
 #include "platform/ui/text_area.h"
 
 void TForm1::MinusculesenMajuscules1Click() {
-    TransformSelection(*mo, UpperNoAccent);
+    if (allows(MenuEntry::MinusculesenMajuscules1)) {
+        TransformSelection(*mo, UpperNoAccent);
+    }
 }
 
 void TForm1::Majusculesenminuscules1Click() {
-    TransformSelection(*mo, LowerPlainCapitals);
+    if (allows(MenuEntry::Majusculesenminuscules1)) {
+        TransformSelection(*mo, LowerPlainCapitals);
+    }
 }
 
 void TForm1::Rot13Whole() {

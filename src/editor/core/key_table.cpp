@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "editor/core/enum_order.h"
+
 namespace {
 
 struct KeyRow {
@@ -12,7 +14,7 @@ struct KeyRow {
 };
 
 // In the order the window tests them; at most one row matches a key.
-constexpr std::array<KeyRow, 14> kRows = {{
+constexpr std::array<KeyRow, kKeyCommandCount - 1> kRows = {{
     {FunctionKey::F1, false, false, KeyCommand::OpenHelpGuide},
     {FunctionKey::F2, false, true, KeyCommand::OpenExeHelp},
     {FunctionKey::F3, true, false, KeyCommand::FindWithSelection},
@@ -28,6 +30,7 @@ constexpr std::array<KeyRow, 14> kRows = {{
     {FunctionKey::F12, false, false, KeyCommand::ToggleStayOnTop},
     {FunctionKey::F12, true, false, KeyCommand::Rot13Whole},
 }};
+static_assert(followsEnum(kRows, &KeyRow::command, 1));  // every command but None
 
 bool matches(const KeyRow& row, FunctionKey key, KeyModifiers modifiers) {
     return row.key == key && row.shift == modifiers.shift && row.ctrl == modifiers.ctrl &&

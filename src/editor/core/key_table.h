@@ -10,6 +10,7 @@ struct KeyModifiers {
     bool alt = false;
 };
 
+// In the order the window tests the keys.
 enum class KeyCommand {
     None,
     OpenHelpGuide,         // F1
@@ -27,6 +28,8 @@ enum class KeyCommand {
     ToggleStayOnTop,       // F12
     Rot13Whole,            // Shift+F12
 };
+
+inline constexpr int kKeyCommandCount = static_cast<int>(KeyCommand::Rot13Whole) + 1;
 
 // The window's command for a key: exactly the listed modifiers must be held,
 // and none with Alt.

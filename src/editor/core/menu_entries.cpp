@@ -1,5 +1,7 @@
 #include "editor/core/menu_entries.h"
 
+#include "editor/core/enum_order.h"
+
 namespace {
 
 using E = MenuEntry;
@@ -28,6 +30,7 @@ constexpr std::array<MenuEntryInfo, kMenuEntryCount> kEntries = {{
     {E::GnrateurdeMDP1, "GnrateurdeMDP1", "G\xC3\xA9n\xC3\xA9rateur de MDP...", true},
     {E::Quitter1, "Quitter1", "Quitter", true},
 }};
+static_assert(followsEnum(kEntries, &MenuEntryInfo::entry));
 
 }  // namespace
 

@@ -25,7 +25,7 @@ enum class MenuEntry {
     Quitter1,
 };
 
-inline constexpr int kMenuEntryCount = 19;
+inline constexpr int kMenuEntryCount = static_cast<int>(MenuEntry::Quitter1) + 1;
 
 // The state the enabling rules look at, taken when the menu opens.
 struct EditorState {

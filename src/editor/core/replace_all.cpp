@@ -1,7 +1,7 @@
 #include "editor/core/replace_all.h"
 
-#include "editor/core/ansi_case.h"
 #include "editor/core/search.h"
+#include "editor/core/selection_match.h"
 
 namespace {
 
@@ -39,17 +39,14 @@ class EditBuilder {
     int copiedTo_ = 0;
 };
 
-// The first step of a replace request: the selection is replaced when it
-// is the find text, whatever the case and the options.
-bool selectionIsFindText(const std::string& text, int selStart, int selLength,
-                         std::string_view findText) {
+// The selected bytes; empty when the selection lies outside the text.
+std::string_view selectedBytes(const std::string& text, int selStart, int selLength) {
     const int n = static_cast<int>(text.size());
     if (selStart < 0 || selLength < 0 || selStart + selLength > n) {
-        return false;
+        return {};
     }
-    return SameTextIgnoringCase(std::string_view(text).substr(static_cast<size_t>(selStart),
-                                                              static_cast<size_t>(selLength)),
-                                findText);
+    return std::string_view(text).substr(static_cast<size_t>(selStart),
+                                         static_cast<size_t>(selLength));
 }
 
 }  // namespace
@@ -61,13 +58,13 @@ std::optional<ReplaceAllEdit> PlanReplaceAll(const std::string& text, int selSta
                                              std::string_view findText,
                                              std::string_view replaceText, SearchOptions options) {
     if (findText.empty()) {
-        return std::nullopt;
+        return std::nullopt;  // a find gives up on it, and so does every step here
     }
     options.down = true;
     const int n = static_cast<int>(text.size());
     const int m = static_cast<int>(findText.size());
     EditBuilder builder(text, replaceText);
-    if (selectionIsFindText(text, selStart, selLength, findText)) {
+    if (SelectionIsFindText(selectedBytes(text, selStart, selLength), findText)) {
         builder.replace(selStart, selLength);
     }
     const Scanner scanner(findText, options);

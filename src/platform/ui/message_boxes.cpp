@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -49,6 +50,18 @@ void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft) {
     PlacedBox box(owner, topLeft);
     prepare(box, text, QMessageBox::NoIcon);
     box.exec();
+}
+
+bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
+    PlacedBox box(owner, topLeft);
+    prepare(box, text, QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::NoButton);
+    QPushButton* yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void showErrorBox(QWidget* owner, const QString& text) {

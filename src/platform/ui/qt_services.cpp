@@ -18,6 +18,10 @@ void QtServices::showNotice(QWidget* owner, const QString& text, QPoint topLeft)
     showNoticeBox(owner, text, topLeft);
 }
 
+bool QtServices::askYesNo(QWidget* owner, const QString& text, QPoint topLeft) {
+    return askYesNoBox(owner, text, topLeft);
+}
+
 void QtServices::showError(QWidget* owner, const QString& text) {
     showErrorBox(owner, text);
 }

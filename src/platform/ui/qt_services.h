@@ -5,6 +5,7 @@
 class QtServices : public Services {
   public:
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
+    bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override;
 

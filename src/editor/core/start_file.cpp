@@ -1,0 +1,15 @@
+#include "editor/core/start_file.h"
+
+#include "editor/core/command_line.h"
+
+std::vector<StartFile> startFiles(const StartFileInputs& inputs,
+                                  const std::function<bool(const std::string&)>& exists) {
+    std::vector<StartFile> files;
+    const std::string named = commandLineFileName(inputs.arguments, inputs.executablePath);
+    if (!named.empty() && exists(named)) {
+        files.push_back({named, true});
+    }
+    const std::string& last = inputs.lastFile.empty() ? inputs.defaultFile : inputs.lastFile;
+    files.push_back({last, exists(last)});
+    return files;
+}
