@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include "calculator/ui/calc_keypad.h"
@@ -218,6 +219,10 @@ TEST_F(CalculatorDialogTest, OpensWithTheValueAndADigitStartsANewNumber) {
     calculatorComponent.OnChange = [this] { ++changes; };
     const bool ok = run([this](TCalculatorForm& form) {
         EXPECT_EQ(form.windowTitle(), "Calculator");
+        // Centred on the screen, to the pixel that halving an odd size leaves.
+        EXPECT_LE(
+            (form.frameGeometry().center() - form.screen()->geometry().center()).manhattanLength(),
+            2);
         EXPECT_EQ(display(form), "12,5");
         typeKeys(&form, "7");
         EXPECT_EQ(display(form), "7");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -119,19 +120,15 @@ TEST_F(TForm11Test, QuitterClosesTheWindow) {
 TEST_F(TForm11Test, RestartKeepsTheResultAndTheValueButNotTheMemory) {
     services.decimal = ".";
     open();
-    calculate(
-        "2.5\x1b"
-        "1234.5",
-        kOk);  // memory left empty; see below
-    form->RxCalculator1.MemoryValue = 9;
+    calculate(QStringLiteral("2.5") + QChar(27) + "1234.5", kOk);  // Escape clears 2.5
+    form->RxCalculator1.MemoryValue = 9;                           // as a memory store would
     form->Resultat->setText("vu 1234.50");
     form->close();
     const QString ini = settingsText(services.iniPath);
-    EXPECT_TRUE(ini.contains("[TForm11]")) << ini.toStdString();
-    EXPECT_TRUE(ini.contains("Resultat_Text=vu 1234.50\r\n") ||
-                ini.contains("Resultat_Text=vu 1234.50\n"))
-        << ini.toStdString();
-    EXPECT_TRUE(ini.contains("RxCalculator1_Value=1234.5")) << ini.toStdString();
+    const QRegularExpression section(
+        "\\[TForm11\\]\r?\n(.*\r?\n)*Resultat_Text=vu 1234\\.50\r?\n"
+        "RxCalculator1_Value=1234\\.5\r?\n");
+    EXPECT_TRUE(section.match(ini).hasMatch()) << ini.toStdString();
     form->destroyForm();
 
     services.decimal = ",";

@@ -199,6 +199,16 @@ expect_bytes() {  # expect_bytes NAME FILE PRINTF-FORMAT
     fi
 }
 
+# ini_value SECTION KEY: the value of KEY in SECTION of the settings file
+# named by `settings`.
+ini_value() {
+    awk -v section="[$1]" -v key="$2" '
+        { sub(/\r$/, "") }
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "${settings:?}" 2>/dev/null
+}
+
 finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

@@ -24,15 +24,6 @@ file="$letters/lettre.txt"
 mkdir -p "$letters"
 printf 'Ch\xe8re amie,\r\n' >"$file"
 
-# ini_value SECTION KEY: the value of KEY in SECTION of the settings file.
-ini_value() {
-    awk -v section="[$1]" -v key="$2" '
-        { sub(/\r$/, "") }
-        /^\[/ { inside = ($0 == section); next }
-        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
-    ' "$settings" 2>/dev/null
-}
-
 expect_setting() {  # expect_setting WHEN KEY VALUE
     local actual
     actual="$(ini_value TForm1 "$2")"

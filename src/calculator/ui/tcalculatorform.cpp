@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
 #include <chrono>
 #include <thread>
 
@@ -150,6 +152,15 @@ void TCalculatorForm::setCtl3D(bool on) {
 void TCalculatorForm::setHelpContext(int context) {
     helpContext_ = context;
     setWindowFlag(Qt::WindowContextHelpButtonHint, context != 0);
+}
+
+// Centred on the screen, not over the window that opened it.
+void TCalculatorForm::FormShow() {
+    if (QScreen* area = screen()) {
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                                 area->geometry())
+                 .topLeft());
+    }
 }
 
 void TCalculatorForm::contextMenuEvent(QContextMenuEvent* event) {

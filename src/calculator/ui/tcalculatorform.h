@@ -40,6 +40,7 @@ class TCalculatorForm : public Form {
     int helpContext() const { return helpContext_; }
 
   protected:
+    void FormShow() override;
     void FormKeyDown(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
