@@ -243,6 +243,21 @@ TEST_F(CalculatorDialogTest, OpensWithTheValueAndADigitStartsANewNumber) {
     EXPECT_EQ(changes, 1) << "OK on an unchanged number fires nothing";
 }
 
+TEST_F(CalculatorDialogTest, CentredOnTheScreenNotOverItsOwner) {
+    QWidget owner;
+    owner.setGeometry(10, 10, 100, 100);
+    owner.show();
+    TCalculator component(services, &owner);
+    QPoint offCentre(-1, -1);
+    onNextModal([&](QWidget*) {
+        TCalculatorForm& form = *component.dialog();
+        offCentre = form.frameGeometry().center() - form.screen()->geometry().center();
+        click(form, kCancel);
+    });
+    component.RunCalculator();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+}
+
 TEST_F(CalculatorDialogTest, CancelAndCloseBoxCarryNothingBack) {
     calculatorComponent.Value = 3;
     calculatorComponent.OnChange = [this] { ++changes; };
