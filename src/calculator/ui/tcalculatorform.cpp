@@ -13,7 +13,7 @@
 #include "calculator/core/calc_keys.h"
 #include "calculator/ui/calc_keypad.h"
 #include "calculator/ui/tcalcbutton.h"
-#include "platform/services.h"
+#include "platform/ui/services.h"
 
 namespace {
 

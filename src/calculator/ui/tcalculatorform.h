@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calculator/core/calculator_panel.h"
-#include "platform/form.h"
+#include "platform/ui/form.h"
 
 class QAction;
 class QFrame;

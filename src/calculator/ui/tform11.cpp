@@ -7,8 +7,8 @@
 #include "calculator/core/calc_keys.h"
 #include "calculator/core/display_format.h"
 #include "calculator/ui/calc_pictures.h"
-#include "platform/services.h"
-#include "settings/control_bindings.h"
+#include "platform/ui/services.h"
+#include "settings/ui/control_bindings.h"
 
 TForm11::TForm11(Services& services, QWidget* parent)
     : Form(services, parent), RxCalculator1(services, this) {

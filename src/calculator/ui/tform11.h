@@ -3,8 +3,8 @@
 // last confirmed result with two decimals, and "&Quitter". The result and
 // the calculator's value are kept between runs; its memory is not.
 #include "calculator/ui/tcalculator.h"
-#include "platform/form.h"
-#include "settings/form_storage.h"
+#include "platform/ui/form.h"
+#include "settings/ui/form_storage.h"
 
 class QLineEdit;
 class QPushButton;
