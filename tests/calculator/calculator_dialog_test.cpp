@@ -64,6 +64,8 @@ constexpr int kMemoryStore = 24;
 TEST_F(CalculatorDialogTest, LooksAsDesigned) {
     TCalculatorForm form(services);
     EXPECT_EQ(form.windowTitle(), "Calculator");
+    EXPECT_FALSE(form.Keypad->button(1)->isFlat());
+    EXPECT_EQ(form.DisplayBox->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(form.size(), QSize(242, 159));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(display(form), "0");
@@ -315,6 +317,7 @@ TEST_F(CalculatorDialogTest, ComponentPropertiesReachTheDialog) {
     calculatorComponent.Precision = 0;
     calculatorComponent.BeepOnError = false;
     calculatorComponent.HelpContext = 7;
+    calculatorComponent.Ctl3D = false;
     std::string keys;
     calculatorComponent.OnCalcKey = [&keys](char& key) { keys += key; };
     int displayChanges = 0;
@@ -322,6 +325,9 @@ TEST_F(CalculatorDialogTest, ComponentPropertiesReachTheDialog) {
     run([&](TCalculatorForm& form) {
         EXPECT_EQ(form.panel().Precision, 2);
         EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+        EXPECT_TRUE(form.Keypad->button(1)->isFlat());
+        EXPECT_EQ(form.DisplayBox->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(form.Keypad->memoryBox()->frameShape(), QFrame::Box);
         typeKeys(&form, "123");
         EXPECT_EQ(display(form), "12");
         typeKeys(&form, "q");

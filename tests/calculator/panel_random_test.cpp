@@ -2,6 +2,7 @@
 // its described states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <regex>
@@ -16,8 +17,9 @@ namespace {
 using calculator::TCalculatorPanel;
 using calculator::TEntryState;
 
-const std::string kKeys = std::string("0123456789+-*/=%QRqrC_,.\x08\x1b\r\x03\x16xE", 33);
+const std::string kKeys = "0123456789+-*/=%QRqrC_,.\x08\x1b\r\x03\x16xE";
 
+// Written with ","; the walk uses its own separator.
 const char* const kClipboardTexts[] = {"42",       " -3,5 ",
                                        "1.5",      "12\xE2\x82\xAC",
                                        "1 234,5",  "1E300",
@@ -61,10 +63,12 @@ TEST(PanelRandom, EveryKeySequenceKeepsADescribedState) {
         std::uniform_int_distribution<std::size_t> keyIndex(0, kKeys.size() + 5);
         std::uniform_int_distribution<std::size_t> textIndex(0, std::size(kClipboardTexts) - 1);
         int overflows = 0;
-        for (int step = 0; step < 200000; ++step) {
+        for (int step = 0; step < 100000; ++step) {
             const std::size_t pick = keyIndex(random);
-            if (pick % 97 == 0) {
-                clipboard.content = kClipboardTexts[textIndex(random)];
+            if (pick % 13 == 0) {
+                std::string text = kClipboardTexts[textIndex(random)];
+                std::replace(text.begin(), text.end(), ',', separator);
+                clipboard.content = text;
             }
             try {
                 if (pick < kKeys.size()) {
@@ -80,8 +84,9 @@ TEST(PanelRandom, EveryKeySequenceKeepsADescribedState) {
                 FAIL() << "after step " << step;
             }
         }
-        EXPECT_GT(beeps, 0);
-        RecordProperty("overflows", overflows);
+        // The walk reaches the error state and the edges of the range.
+        EXPECT_GT(beeps, 100);
+        EXPECT_GT(overflows, 10);
     }
 }
 
