@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <chrono>
 #include <thread>
 
 #include "calculator/core/calc_keys.h"
 #include "calculator/ui/calc_keypad.h"
 #include "calculator/ui/tcalcbutton.h"
+#include "platform/core/centring.h"
 #include "platform/ui/services.h"
 
 namespace {
@@ -156,10 +156,10 @@ void TCalculatorForm::setHelpContext(int context) {
 
 // Centred on the screen, not over the window that opened it.
 void TCalculatorForm::FormShow() {
-    if (QScreen* area = screen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 area->geometry())
-                 .topLeft());
+    if (const QScreen* area = screen()) {
+        const QRect r = area->geometry();
+        move(centredStart(r.left(), r.width(), frameGeometry().width()),
+             centredStart(r.top(), r.height(), frameGeometry().height()));
     }
 }
 
