@@ -246,6 +246,13 @@ TEST(PanelKeys, CopyAndPaste) {
     k.clipboard.content = huge;
     k.press("\x16");
     EXPECT_EQ(k.panel.DisplayText, "0") << "beyond the double range";
+    std::string manySymbols;
+    for (int i = 0; i < 2000000; ++i) {
+        manySymbols += "\xE2\x82\xAC";
+    }
+    k.clipboard.content = manySymbols + "5" + manySymbols;
+    k.press("\x16");
+    EXPECT_EQ(k.panel.DisplayText, "5");
 }
 
 // In the error state the keys for copy and paste do nothing, the menu's

@@ -32,6 +32,21 @@ double percentOf(double operand, double r) {
     return std::isfinite(product) ? product / 100 : operand / 100 * r;
 }
 
+// The text without any occurrence of `part`, in one pass however many.
+std::string withoutAll(const std::string& text, const std::string& part) {
+    if (part.empty()) {
+        return text;
+    }
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, from)) {
+        out.append(text, from, at - from);
+        from = at + part.size();
+    }
+    out.append(text, from);
+    return out;
+}
+
 }  // namespace
 
 CalcOverflow::CalcOverflow() : std::runtime_error("Débordement en virgule flottante.") {}
@@ -347,14 +362,7 @@ void TCalculatorPanel::PasteDisplay() {
     if (failed() || !clipboard_.hasText()) {
         return;
     }
-    std::string text = clipboard_.text();
-    if (!currency_.empty()) {
-        for (std::size_t at = text.find(currency_); at != std::string::npos;
-             at = text.find(currency_, at)) {
-            text.erase(at, currency_.size());
-        }
-    }
-    const NumberReading reading = ReadNumber(text, separator_);
+    const NumberReading reading = ReadNumber(withoutAll(clipboard_.text(), currency_), separator_);
     if (reading.outcome == NumberReading::Number) {
         ShowNumber(reading.value);
     } else {
