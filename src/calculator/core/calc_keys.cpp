@@ -24,12 +24,16 @@ int FindKeyButton(char key, char decimalSeparator) {
 }
 
 char ChooseDecimalSeparator(std::string_view regional) {
-    constexpr std::string_view kRefused{"0123456789+-Ee"};
-    if (regional.size() == 1 && regional[0] > ' ' && regional[0] < 127 &&
-        kRefused.find(regional[0]) == std::string_view::npos) {
-        return regional[0];
+    if (regional.size() != 1) {
+        return ',';
     }
-    return ',';
+    const char c = regional[0];
+    const bool letterOrDigit =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    // A character that is a key of its own, or a sign, would mean two things.
+    const bool taken = c != '.' && (KeyChars.find(c) != std::string_view::npos || c == '+' ||
+                                    c == '-' || c == '%');
+    return c > ' ' && c < 127 && !letterOrDigit && !taken ? c : ',';
 }
 
 }  // namespace calculator

@@ -23,8 +23,8 @@ int FindKeyButton(char key, char decimalSeparator);
 char UpperKey(char key);
 
 // The separator the calculator uses for the user's regional one (UTF-8):
-// that character when it is a single printable ASCII character that cannot
-// be part of a number otherwise, else ",".
+// that character when it is one printable ASCII character that is neither a
+// letter, a digit, nor a key of its own, else ",".
 char ChooseDecimalSeparator(std::string_view regional);
 
 }  // namespace calculator
