@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calculator/core/calc_keys.h"
 #include "calculator/core/display_format.h"

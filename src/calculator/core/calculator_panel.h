@@ -44,7 +44,8 @@ class TCalculatorPanel {
     bool BeepOnError = true;
 
     // Signals, each may be empty. OnCalcKey sees every key before it is
-    // handled and may replace it.
+    // handled and may replace it; in the error state only clearing acts,
+    // whatever it gives back.
     std::function<void(char&)> OnCalcKey;
     std::function<void()> OnDisplayChange;
     std::function<void()> OnOk;
