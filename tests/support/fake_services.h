@@ -26,7 +26,7 @@ class FakeServices : public Services {
 
     UtcTime utcNow() override { return utc; }
     QDateTime localNow() override { return local; }
-    std::uint32_t tickCount() override { return ticks; }
+    std::uint32_t tickCount() override { return ticks += tickStep; }
 
     QString decimalSeparator() override { return decimal; }
     QString currencySymbol() override { return currency; }
@@ -71,6 +71,7 @@ class FakeServices : public Services {
     UtcTime utc{12, 0, 0, 0};
     QDateTime local{QDate(2026, 12, 6), QTime(12, 0)};
     std::uint32_t ticks = 0;
+    std::uint32_t tickStep = 0;  // added to ticks at each reading, so waits end
     QString decimal = QStringLiteral(",");
     QString currency = QStringLiteral("€");
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
