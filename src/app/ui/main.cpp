@@ -3,6 +3,7 @@
 
 #include "app/ui/tform1.h"
 #include "cipher/ui/tform2.h"
+#include "passwords/ui/tform12.h"
 #include "platform/ui/app_setup.h"
 #include "platform/ui/qt_services.h"
 
@@ -17,7 +18,9 @@ int main(int argc, char* argv[]) {
     form1.setCommandLineArguments(QApplication::arguments().mid(1));
     TForm2 form2(services, *form1.mo, &form1);
     form2.create();
-    form1.setToolWindows(&form2, nullptr, nullptr, nullptr);
+    TForm12 form12(services, &form1);
+    form12.create();
+    form1.setToolWindows(&form2, nullptr, nullptr, &form12);
 
     // Closing the main window, the only one left visible, ends the loop.
     form1.show();
@@ -25,5 +28,6 @@ int main(int argc, char* argv[]) {
 
     form1.destroyForm();
     form2.destroyForm();
+    form12.destroyForm();
     return result;
 }
