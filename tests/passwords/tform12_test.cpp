@@ -16,9 +16,9 @@
 #include <QTest>
 #include <memory>
 
-#include "cipher/cipher.h"
-#include "cipher/radio_group.h"
+#include "cipher/core/cipher.h"
 #include "fake_services.h"
+#include "platform/ui/radio_group.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "cipher/radio_group.h"
 #include "passwords/core/character_set.h"
 #include "passwords/core/password_draw.h"
 #include "passwords/core/password_length.h"
 #include "passwords/core/system_random.h"
-#include "platform/color_convert.h"
-#include "platform/services.h"
-#include "platform/text_codec.h"
+#include "platform/ui/color_convert.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/services.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The password generator: a length, one of four character sets, and at each
 // press a new password drawn from the system's secure random source.
-#include "platform/form.h"
-#include "settings/form_storage.h"
+#include "platform/ui/form.h"
+#include "settings/ui/form_storage.h"
 
 class QComboBox;
 class QFrame;
