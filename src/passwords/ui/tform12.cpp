@@ -135,7 +135,7 @@ void TForm12::Button3Click() {
 // pending about once a frame, so even the longest password neither freezes
 // the window nor costs a repaint per character.
 void TForm12::fill(const QString& password) {
-    const int fill = ++fills_;
+    const int thisFill = ++fills_;
     std::uint32_t frameStart = services().tickCount();
     for (qsizetype shown = 1; shown < password.size(); ++shown) {
         if (services().tickCount() - frameStart < kFrameMilliseconds) {
@@ -143,7 +143,7 @@ void TForm12::fill(const QString& password) {
         }
         Edit1->setText(password.left(shown));
         QCoreApplication::processEvents();
-        if (fills_ != fill) {
+        if (fills_ != thisFill) {
             return;  // a press meanwhile has put a newer password in
         }
         frameStart = services().tickCount();
