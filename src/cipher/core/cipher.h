@@ -12,7 +12,7 @@
 
 extern std::string CipherText;
 extern std::string CipherPassword;
-// Shared with the password generator; starts at 0.
+// The cipher's alone (passwords have a source of their own); starts at 0.
 extern std::uint32_t GeneratorSeed;
 
 // GeneratorSeed := milliseconds since midnight of the caller's UTC clock.

@@ -1,7 +1,7 @@
 #pragma once
 // The program's pseudo-random generator: a 32-bit linear congruential
 // generator whose whole state is one seed. Enciphered texts depend on it bit
-// for bit, and the password generator draws from it too.
+// for bit. Passwords never come from it: its seeds can be guessed.
 #include <cstdint>
 
 namespace cipher {
