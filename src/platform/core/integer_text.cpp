@@ -1,9 +1,9 @@
 #include "platform/core/integer_text.h"
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <type_traits>
-#include <charconv>
 
 namespace {
 
@@ -23,7 +23,8 @@ std::optional<Int> readDecimal(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
-    const auto limit = static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1u : 0u);
+    const auto limit =
+        static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1u : 0u);
     if (magnitude > limit)
         return std::nullopt;
     // Two's-complement negation in the unsigned type, then a defined cast.
