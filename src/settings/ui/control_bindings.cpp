@@ -61,9 +61,11 @@ std::unique_ptr<BoundComponent> bindCheckBox(QObject& object, const Component&) 
 std::unique_ptr<BoundComponent> bindLineEdit(QObject& object, const Component&) {
     auto& edit = static_cast<QLineEdit&>(object);
     auto c = component(edit, edit.inputMask().isEmpty() ? "TEdit" : "TMaskEdit");
+    // By property, so that a field of its own make (a mask edit keeping the
+    // blanks of its empty places) gives and takes its own text.
     c->Add(textProp(
-        "Text", [&edit] { return edit.text(); },
-        [&edit](const QString& text) { edit.setText(text); }));
+        "Text", [&edit] { return edit.property("text").toString(); },
+        [&edit](const QString& text) { edit.setProperty("text", text); }));
     return c;
 }
 
