@@ -4,6 +4,7 @@
 #include "app/ui/tform1.h"
 #include "calculator/ui/tform11.h"
 #include "cipher/ui/tform2.h"
+#include "dates/ui/tform10.h"
 #include "passwords/ui/tform12.h"
 #include "platform/ui/app_setup.h"
 #include "platform/ui/qt_services.h"
@@ -21,9 +22,11 @@ int main(int argc, char* argv[]) {
     form2.create();
     TForm11 form11(services, &form1);
     form11.create();
+    TForm10 form10(services, &form1);
+    form10.create();
     TForm12 form12(services, &form1);
     form12.create();
-    form1.setToolWindows(&form2, &form11, nullptr, &form12);
+    form1.setToolWindows(&form2, &form11, &form10, &form12);
 
     // Closing the main window, the only one left visible, ends the loop.
     form1.show();
@@ -32,6 +35,7 @@ int main(int argc, char* argv[]) {
     form1.destroyForm();
     form2.destroyForm();
     form11.destroyForm();
+    form10.destroyForm();
     form12.destroyForm();
     return result;
 }
