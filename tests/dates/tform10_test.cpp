@@ -117,6 +117,9 @@ TEST_F(TForm10Test, LooksAsDesigned) {
         EXPECT_TRUE(p.shift->font().bold());
         EXPECT_EQ(p.between->pos(), QPoint(34, 24));
         EXPECT_EQ(p.shift->pos(), QPoint(34, 215));
+        for (const QLabel* label : {p.between, p.shift}) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
         EXPECT_EQ(p.first->geometry(), QRect(34, 57, 73, 21));
         EXPECT_EQ(p.second->geometry(), QRect(34, 105, 73, 21));
         EXPECT_EQ(p.count->geometry(), QRect(34, 153, 112, 25));

@@ -82,7 +82,7 @@ xdotool key Tab             # past the result, to the base date
 xdotool key Home
 xdotool type --delay 40 "31122015"
 xdotool key Tab
-xdotool type --delay 40 "-1"
+xdotool type --delay 40 -- "-1"
 xdotool key Tab space       # "Nouvelle date"
 sleep 0.3
 import -window root "$artifacts/dates-window.png" 2>/dev/null

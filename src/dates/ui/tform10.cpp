@@ -156,8 +156,8 @@ TForm10::DatePage TForm10::createPage(const PageRow& row) {
     const auto label = [sheet](QLabel*& member, int number, const char* text, QPoint at) {
         member = named(new QLabel(QString::fromUtf8(text), sheet), numbered("Label", number));
         member->move(at);
-        member->adjustSize();
         makeBold(member);
+        member->adjustSize();
     };
     label(row.betweenLabel, row.labelNumber, row.betweenText, kBetweenLabel);
     label(row.shiftLabel, row.labelNumber + 1, row.shiftText, kShiftLabel);
