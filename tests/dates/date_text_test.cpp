@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 constexpr std::int64_t kThisYear = 2026;
@@ -87,6 +89,25 @@ TEST(ParseDate, TwoDigitYearsFollowTheCurrentYear) {
     EXPECT_EQ(ParseDate("1/1/89", 2040), DateToDayNumber(2089, 1, 1));
     EXPECT_EQ(ParseDate("12/05", 1999), DateToDayNumber(1999, 5, 12));
     EXPECT_FALSE(ParseDate("12/05", 10000).has_value());
+}
+
+// Texts made of the characters a date field and a paste can bring: reading
+// never fails badly, and a date read is written back as the same date.
+TEST(ParseDate, AnyMixOfDigitsSeparatorsAndBlanks) {
+    std::mt19937 random(20260307);
+    const std::string alphabet = "0123456789/ /  9x-";
+    for (int round = 0; round < 200000; ++round) {
+        std::string text(random() % 24, ' ');
+        for (char& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        const std::optional<DayNumber> day = ParseDate(text, kThisYear);
+        if (day) {
+            ASSERT_GE(*day, kFirstDayNumber) << text;
+            ASSERT_LE(*day, kLastDayNumber) << text;
+            ASSERT_EQ(ParseDate(FormatDate(*day), kThisYear), day) << text;
+        }
+    }
 }
 
 TEST(FormatDate, TenCharacters) {
