@@ -239,11 +239,11 @@ TEST_F(TForm10Test, ABadDateOrNumberInAShiftLeavesTheShiftedDate) {
     form->Edit3->setText("1");
     click(form->Button2);
     ASSERT_EQ(form->MaskEdit4->text(), "01/01/2016");
-    const char* const numbers[] = {"1.5",         "10 ", "",   " ",          "-",
-                                   "+-1",         "12a", "0x", "2147483648", "-2147483649",
-                                   "0x100000000", "$",   "1e3"};
+    const char* const numbers[] = {
+        "1.5",         "10 ",         "",  " ",   "-",       "+-1",    "12a",    "0x", "2147483648",
+        "-2147483649", "0x100000000", "$", "1e3", "\u22121", "\uFF11", "1\u00A0"};
     for (const char* number : numbers) {
-        form->Edit3->setText(number);
+        form->Edit3->setText(QString::fromUtf8(number));
         click(form->Button2);
         EXPECT_EQ(form->MaskEdit4->text(), "01/01/2016") << '"' << number << '"';
     }

@@ -7,6 +7,7 @@
 #include "dates/core/date_mask.h"
 #include "platform/core/notice_text.h"
 #include "platform/ui/services.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ QString DateEdit::text() const {
 }
 
 void DateEdit::setText(const QString& text) {
-    entryText_ = QString::fromStdString(FitDateText(text.toStdString()));
+    entryText_ = fieldText(FitDateText(fieldBytes(text)));
     QString places = entryText_;
     QLineEdit::setText(places.replace(u' ', kEmptyPlace));
 }
@@ -96,7 +97,7 @@ bool DateEdit::refuseToLeave() {
     if (!isModified() || isReadOnly()) {
         return false;
     }
-    const std::optional<std::size_t> missing = FirstMissingYearDigit(text().toStdString());
+    const std::optional<std::size_t> missing = FirstMissingYearDigit(fieldBytes(text()));
     if (!missing) {
         return false;
     }

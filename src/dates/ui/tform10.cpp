@@ -13,6 +13,7 @@
 #include "dates/ui/date_edit.h"
 #include "platform/core/integer_text.h"
 #include "platform/ui/services.h"
+#include "platform/ui/text_codec.h"
 
 namespace {
 
@@ -273,15 +274,13 @@ void TForm10::Button3Click() {
     setModalResult(mrCancel);
 }
 
-std::int64_t TForm10::currentYear() const {
-    return services().localNow().date().year();
+std::optional<DayNumber> TForm10::dateIn(const DateEdit& field) const {
+    return ParseDate(fieldBytes(field.text()), services().localNow().date().year());
 }
 
 void TForm10::countBetween(const DatePage& page) {
-    const std::optional<DayNumber> second =
-        ParseDate(page.second->text().toStdString(), currentYear());
-    const std::optional<DayNumber> first =
-        ParseDate(page.first->text().toStdString(), currentYear());
+    const std::optional<DayNumber> second = dateIn(*page.second);
+    const std::optional<DayNumber> first = dateIn(*page.first);
     if (!first || !second) {
         showNoticeAt(QStringLiteral("Format date incorrect."), kErrorOffset);
         return;
@@ -294,13 +293,13 @@ void TForm10::countBetween(const DatePage& page) {
 // Only reading the inputs is guarded: a shift out of the calendar's range
 // throws, and the general error box shows it.
 void TForm10::shiftDate(const DatePage& page) {
-    const std::optional<DayNumber> base = ParseDate(page.base->text().toStdString(), currentYear());
-    const std::optional<std::int32_t> count = readInteger(page.number->text().toStdString());
+    const std::optional<DayNumber> base = dateIn(*page.base);
+    const std::optional<std::int32_t> count = readInteger(fieldBytes(page.number->text()));
     if (!base || !count) {
         showNoticeAt(QStringLiteral("Format de date incorrect ou nombre invalide."), kErrorOffset);
         return;
     }
-    page.shifted->setText(QString::fromStdString(FormatDate(ShiftUnits(page.unit, *base, *count))));
+    page.shifted->setText(fieldText(FormatDate(ShiftUnits(page.unit, *base, *count))));
     page.shifted->setFocus();
     page.shifted->selectAll();
 }
@@ -320,6 +319,6 @@ void TForm10::FormKeyDown(QKeyEvent* event) {
     if (field == nullptr || field->isReadOnly()) {
         return;
     }
-    field->setText(QString::fromStdString(FormatDate(Today(ServicesCalendar(services())))));
+    field->setText(fieldText(FormatDate(Today(ServicesCalendar(services())))));
     field->selectAll();
 }

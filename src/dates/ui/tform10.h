@@ -2,6 +2,7 @@
 // The date calculator: on each of four pages (days, weeks, months, years),
 // the whole units between two dates and a date moved by a number of units.
 #include <array>
+#include <optional>
 
 #include "dates/core/date_units.h"
 #include "platform/ui/form.h"
@@ -108,7 +109,8 @@ class TForm10 : public Form {
 
     void createControls();
     DatePage createPage(const PageRow& row);
-    std::int64_t currentYear() const;
+    // The date a field holds, read in the current year.
+    std::optional<DayNumber> dateIn(const DateEdit& field) const;
     void countBetween(const DatePage& page);
     void shiftDate(const DatePage& page);
     // A notice at this window's corner moved by `offset` pixels.
