@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "calculator/core/calculator_panel.h"
@@ -28,13 +27,31 @@ const char* const kClipboardTexts[] = {"42",       " -3,5 ",
                                        "1,5E-7",   "999999999999999",
                                        "",         "4,94065645841247E-324"};
 
-// A typed number or a prefix of one: sign, digits, separator, exponent.
-std::regex typedPattern(char separator) {
-    const std::string s = separator == '.' ? "\\." : std::string(1, separator);
-    return std::regex("-?[0-9]+(" + s + "[0-9]*)?(E-?[0-9]*)?");
+// Whether text reads as a number being typed: -?[0-9]+(S[0-9]*)?(E-?[0-9]*)?
+// with S the separator (written out: std::regex trips a false GCC warning
+// under the sanitizers).
+bool isTypedNumber(const std::string& text, char separator) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - start;
+    };
+    const auto skip = [&](char c) { return at < text.size() && text[at] == c && ++at; };
+    skip('-');
+    if (digits() == 0)
+        return false;
+    if (skip(separator))
+        digits();
+    if (skip('E')) {
+        skip('-');
+        digits();
+    }
+    return at == text.size();
 }
 
-void checkInvariants(const TCalculatorPanel& panel, const std::regex& typed, char separator) {
+void checkInvariants(const TCalculatorPanel& panel, char separator) {
     const bool failed = panel.EntryState == TEntryState::Failed;
     ASSERT_EQ(panel.DisplayText == "Error", failed);
     if (panel.EntryState == TEntryState::Fresh) {
@@ -43,7 +60,7 @@ void checkInvariants(const TCalculatorPanel& panel, const std::regex& typed, cha
             << panel.DisplayText;
     }
     if (panel.EntryState == TEntryState::Typing) {
-        ASSERT_TRUE(std::regex_match(panel.DisplayText, typed)) << panel.DisplayText;
+        ASSERT_TRUE(isTypedNumber(panel.DisplayText, separator)) << panel.DisplayText;
     }
     ASSERT_LE(panel.DisplayText.size(), 25u) << panel.DisplayText;
     ASSERT_TRUE(std::isfinite(panel.Operand));
@@ -59,7 +76,6 @@ TEST(PanelRandom, EveryKeySequenceKeepsADescribedState) {
         TCalculatorPanel panel(separator, "\xE2\x82\xAC", clipboard);
         int beeps = 0;
         panel.Beep = [&beeps] { ++beeps; };
-        const std::regex typed = typedPattern(separator);
         std::uniform_int_distribution<std::size_t> keyIndex(0, kKeys.size() + 5);
         std::uniform_int_distribution<std::size_t> textIndex(0, std::size(kClipboardTexts) - 1);
         int overflows = 0;
@@ -79,7 +95,7 @@ TEST(PanelRandom, EveryKeySequenceKeepsADescribedState) {
             } catch (const calculator::CalcOverflow&) {
                 ++overflows;
             }
-            checkInvariants(panel, typed, separator);
+            checkInvariants(panel, separator);
             if (HasFatalFailure()) {
                 FAIL() << "after step " << step;
             }
