@@ -8,9 +8,9 @@
 
 #include "cipher/core/cipher.h"
 #include "cipher/ui/password_edit.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/radio_group.h"
-#include "platform/ui/app_icons.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_area.h"
 
