@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/ui/application_locale.h"
 #include "platform/ui/app_icons.h"
+#include "platform/ui/application_locale.h"
 
 void setupApplication(QApplication& application) {
     // The display name follows the application name; setting it as well
