@@ -7,6 +7,7 @@ SCRIVANE_PACKAGES=(
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
+    librsvg2-bin fp-utils desktop-file-utils libchm-bin
 )
 
 scrivane_install_packages() {

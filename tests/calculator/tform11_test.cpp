@@ -17,7 +17,9 @@
 #include "calculator/ui/tcalcbutton.h"
 #include "calculator/ui/tcalculatorform.h"
 #include "fake_services.h"
+#include "icon_picture.h"
 #include "modal_helper.h"
+#include "platform/ui/app_icons.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ TEST_F(TForm11Test, LooksAsDesigned) {
     EXPECT_EQ(form->Button1->geometry(), QRect(238, 48, 75, 23));
     EXPECT_EQ(form->RxCalculator1.Title, "Calculette");
     EXPECT_EQ(form->RxCalculator1.Precision, 15);
+    // An icon of its own, not the program's.
+    EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Calculator)));
 }
 
 TEST_F(TForm11Test, ResultShownWithTwoDecimalsAndReopenedAsComputed) {

@@ -15,6 +15,8 @@
 #include "cipher/core/recipe.h"
 #include "cipher/ui/password_edit.h"
 #include "fake_services.h"
+#include "icon_picture.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/text_area.h"
 
@@ -94,6 +96,8 @@ TEST_F(TForm2Test, LooksAsDesigned) {
     EXPECT_EQ(form->RadioGroup1->item(1)->text(), QString::fromUtf8("Versions 470 à 472 "));
     EXPECT_EQ(form->RadioGroup1->item(2)->text(), "Version 475 et 480");
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    // An icon of its own, not the program's.
+    EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Cipher)));
 }
 
 TEST_F(TForm2Test, PasswordShowsHashesAndKeepsOnlyCodePageCharacters) {

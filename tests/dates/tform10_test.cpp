@@ -16,6 +16,8 @@
 
 #include "dates/ui/date_edit.h"
 #include "fake_services.h"
+#include "icon_picture.h"
+#include "platform/ui/app_icons.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ TEST_F(TForm10Test, LooksAsDesigned) {
     EXPECT_EQ(form->Button3->parentWidget(), form->Panel1);
     EXPECT_EQ(form->Button3->geometry(), QRect(125, 8, 63, 25));
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    // An icon of its own, not the program's.
+    EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Dates)));
 
     const struct {
         const char *caption, *sheet, *between, *shift, *count;

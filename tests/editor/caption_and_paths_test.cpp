@@ -16,4 +16,9 @@ TEST(PathNames, HelpGuideBesideProgram) {
     EXPECT_EQ(helpGuidePath("/opt/Mes outils/scrivane"), "/opt/Mes outils/Aide Scrivane v480.chm");
 }
 
+TEST(PathNames, InstalledGuideInTheDataFolder) {
+    EXPECT_EQ(installedGuidePath("/usr/bin/scrivane"),
+              "/usr/share/scrivane/Aide Scrivane v480.chm");
+}
+
 }  // namespace

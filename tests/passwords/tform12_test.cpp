@@ -18,6 +18,8 @@
 
 #include "cipher/core/cipher.h"
 #include "fake_services.h"
+#include "icon_picture.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/radio_group.h"
 
 namespace {
@@ -127,6 +129,8 @@ TEST_F(TForm12Test, LooksAsDesigned) {
         EXPECT_EQ(form->RadioGroup1->item(i)->x(), form->RadioGroup1->item(0)->x()) << "one column";
     }
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    // An icon of its own, not the program's.
+    EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Passwords)));
 }
 
 TEST_F(TForm12Test, TabGoesThroughButtonLengthFieldPreferenceAndQuit) {

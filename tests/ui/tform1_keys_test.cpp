@@ -1,6 +1,7 @@
 // The function keys of the main window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 
 #include "tform1_fixture.h"
@@ -80,6 +81,25 @@ TEST_F(KeysTest, F1OpensTheGuideBesideTheProgramOrSaysWhy) {
     press(Qt::Key_F1);
     EXPECT_EQ(noticeTexts().back(), "Impossible d'afficher le fichier " + guide);
     EXPECT_EQ(services.notices.size(), 2u);
+}
+
+// An installed program lives in <prefix>/bin and its guide in
+// <prefix>/share/scrivane; a guide beside the program still comes first.
+TEST_F(KeysTest, F1FallsBackToTheInstalledGuide) {
+    QDir(services.folder()).mkpath("bin");
+    QDir(services.folder()).mkpath("share/scrivane");
+    services.exePath = services.folder() + "/bin/scrivane";
+    start();
+    const QString beside = services.folder() + "/bin/Aide Scrivane v480.chm";
+    const QString installed = services.folder() + "/share/scrivane/Aide Scrivane v480.chm";
+    press(Qt::Key_F1);
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{beside + " introuvable."});
+    writeBytes(installed, "chm");
+    press(Qt::Key_F1);
+    writeBytes(beside, "chm");
+    press(Qt::Key_F1);
+    EXPECT_EQ(services.shellOpened, (std::vector<QString>{installed, beside}));
+    EXPECT_EQ(services.notices.size(), 1u);
 }
 
 TEST_F(KeysTest, CtrlF2OpensTheHelpNamedAfterTheProgram) {

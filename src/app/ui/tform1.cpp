@@ -167,7 +167,13 @@ QPoint TForm1::noticeCorner() const {
 }
 
 void TForm1::OpenHelpGuide() {
-    openHelpFile(fromUtf8(helpGuidePath(toUtf8(services().executablePath()))));
+    const std::string executable = toUtf8(services().executablePath());
+    const QString beside = fromUtf8(helpGuidePath(executable));
+    const QString installed = fromUtf8(installedGuidePath(executable));
+    // A guide beside the program wins; an installed copy keeps its own with
+    // its other data. When neither is there, the notice names the first.
+    const bool useInstalled = !QFileInfo::exists(beside) && QFileInfo::exists(installed);
+    openHelpFile(useInstalled ? installed : beside);
 }
 
 void TForm1::OpenExeHelp() {

@@ -7,6 +7,7 @@
 #include "calculator/core/calc_keys.h"
 #include "calculator/core/display_format.h"
 #include "calculator/ui/calc_pictures.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/services.h"
 #include "settings/ui/control_bindings.h"
 
@@ -15,7 +16,7 @@ TForm11::TForm11(Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Calcullette Plus"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(pocketCalculatorPicture());
+    setWindowIcon(iconFor(WindowIcon::Calculator));
     setFixedSize(325, 77);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     createControls();

@@ -8,6 +8,7 @@
 
 #include "cipher/core/cipher.h"
 #include "cipher/ui/password_edit.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/services.h"
@@ -39,6 +40,7 @@ TForm2::TForm2(Services& services, TextArea& mo, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(455, 122);
+    setWindowIcon(iconFor(WindowIcon::Cipher));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     createControls();
 }

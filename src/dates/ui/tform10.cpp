@@ -12,6 +12,7 @@
 #include "dates/core/today.h"
 #include "dates/ui/date_edit.h"
 #include "platform/core/integer_text.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
 
@@ -72,6 +73,7 @@ TForm10::TForm10(Services& services, QWidget* parent) : Form(services, parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
+    setWindowIcon(iconFor(WindowIcon::Dates));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     createControls();
     setKeyPreview(true);

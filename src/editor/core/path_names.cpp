@@ -1,5 +1,17 @@
 #include "editor/core/path_names.h"
 
+#include "platform/core/data_folder.h"
+
+namespace {
+
+constexpr const char* kHelpGuideName = "Aide Scrivane v480.chm";
+
+}  // namespace
+
 std::string helpGuidePath(const std::string& executablePath) {
-    return folderOf(executablePath) + "Aide Scrivane v480.chm";
+    return folderOf(executablePath) + kHelpGuideName;
+}
+
+std::string installedGuidePath(const std::string& executablePath) {
+    return installedDataFolder(executablePath) + kHelpGuideName;
 }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "passwords/core/password_draw.h"
 #include "passwords/core/password_length.h"
 #include "passwords/core/system_random.h"
+#include "platform/ui/app_icons.h"
 #include "platform/ui/color_convert.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/services.h"
@@ -42,7 +42,7 @@ TForm12::TForm12(Services& services, QWidget* parent) : Form(services, parent) {
     setWindowTitle(QStringLiteral("Générateur de MDP"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("dialog-password")));
+    setWindowIcon(iconFor(WindowIcon::Passwords));
     setFixedSize(334, 288);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     fillBackground(*this, kWindowColor);

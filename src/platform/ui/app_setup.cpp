@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/ui/app_icons.h"
 #include "platform/ui/application_locale.h"
 
 void setupApplication(QApplication& application) {
@@ -13,6 +14,8 @@ void setupApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Scrivane"));
     // Qt's dialogs write sizes and dates in the default locale's terms.
     QLocale::setDefault(applicationLocale(QLocale::system()));
+    // Every window shows it unless it has an icon of its own.
+    QApplication::setWindowIcon(iconFor(WindowIcon::Program));
     // Owned by the application, it lasts the whole run.
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_fr"),

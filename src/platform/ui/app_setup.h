@@ -1,6 +1,6 @@
 #pragma once
 // What the application needs before its first window: its name and title,
-// its conventions, and the French catalogue of Qt's own dialogs.
+// its icon, its conventions, and the French catalogue of Qt's own dialogs.
 class QApplication;
 
 void setupApplication(QApplication& application);

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks it as a desktop sees it:
+# the two programs, the menu entry (validated), the icon at every size, the
+# guide and its pages; then starts the installed program in its own X
+# server and presses F1, which must hand the installed guide to the desktop.
+# Usage: install_test.sh BUILD_DIR ARTIFACT_DIR
+set -uo pipefail
+
+build="$1"
+artifacts="$2"
+mkdir -p "$artifacts"
+program="(installed)"
+source "$(dirname "$0")/../e2e/e2e_helpers.sh"
+require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
+check "cmake --install succeeds" $?
+
+exists() {  # exists NAME TEST-FLAG PATH
+    test "$2" "$3"
+    check "$1" $?
+}
+exists "scrivane in bin, executable" -x "$prefix/bin/scrivane"
+exists "scrivane-cipher in bin, executable" -x "$prefix/bin/scrivane-cipher"
+exists "guide in share/scrivane" -s "$prefix/share/scrivane/Aide Scrivane v480.chm"
+
+# --- Menu entry -------------------------------------------------------------
+entry="$prefix/share/applications/scrivane.desktop"
+exists "menu entry in share/applications" -f "$entry"
+desktop-file-validate "$entry"
+check "menu entry passes desktop-file-validate" $?
+for line in "Type=Application" "Name=Scrivane" "Exec=scrivane %f" "Icon=scrivane" \
+    "MimeType=text/plain;" "Categories=Utility;TextEditor;"; do
+    grep -qxF "$line" "$entry"
+    check "menu entry has $line" $?
+done
+# A French sentence: at least one accented letter or a French word.
+grep -qE '^Comment=.*(é|è|à|fichiers|texte)' "$entry"
+check "menu entry has a French Comment" $?
+
+# --- Icons ------------------------------------------------------------------
+hicolor="$prefix/share/icons/hicolor"
+exists "scalable icon" -s "$hicolor/scalable/apps/scrivane.svg"
+grep -q '<svg' "$hicolor/scalable/apps/scrivane.svg"
+check "scalable icon is an SVG drawing" $?
+for size in 16 24 32 48 64 128 256; do
+    png="$hicolor/${size}x${size}/apps/scrivane.png"
+    [ "$(identify -format '%m %wx%h' "$png" 2>/dev/null)" = "PNG ${size}x${size}" ]
+    check "icon ${size}x${size} is a PNG of that size" $?
+done
+
+# --- Guide ------------------------------------------------------------------
+guide="$prefix/share/scrivane/Aide Scrivane v480.chm"
+listing="$(enum_chmLib "$guide" 2>/dev/null)"
+pages=(index demarrer touches menu rechercher transformer fichiers chiffrer
+    scrivane-cipher dates calculette mdp)
+for page in "${pages[@]}"; do
+    grep -qE "[[:space:]]/$page\.html\$" <<<"$listing"
+    check "guide holds $page.html" $?
+done
+pages_dir="$work/guide"
+extract_chmLib "$guide" "$pages_dir" >/dev/null 2>&1
+contains() {  # contains NAME PAGE TEXT: the page holds TEXT
+    grep -qF -- "$3" "$pages_dir/$2"
+    check "$1" $?
+}
+for key in F1 Ctrl+F2 F2 F3 Maj+F3 F4 F5 Ctrl+F5 F6 F7 F8 F9 F11 F12 Maj+F12; do
+    contains "guide describes the key $key" touches.html "<td>$key</td>"
+done
+for item in "Annuler" "Couper" "Copier" "Coller" "Supprimer" "Vider le presse-papier" \
+    "Sélectionner tout" "Rechercher..." "Rechercher et Remplacer..." \
+    "Minuscules en Majuscules" "Majuscules en Minuscules" "Ouvrir le fichier..." \
+    "Sauvegarder sous..." "Sauvegarder le fichier" "Chiffrer/Déchiffrer le texte..." \
+    "Calculs sur les dates..." "Calculette Plus..." "Générateur de MDP..." "Quitter"; do
+    contains "guide describes the menu entry $item" menu.html "<td>$item</td>"
+done
+contains "guide names the settings file" fichiers.html "scrivane.ini"
+contains "guide names the default text file" fichiers.html "scrivane.txt"
+for version in "Version 450" "Versions 470 à 472" "Version 475 et 480"; do
+    contains "guide describes the cipher's $version" chiffrer.html "$version"
+done
+contains "guide describes scrivane-cipher's options" scrivane-cipher.html "--password-file"
+contains "guide describes the dates window" dates.html "Nouvelle date"
+contains "guide describes the calculator window" calculette.html "Calcullette Plus"
+contains "guide describes the password window" mdp.html "Chiffres seuls"
+# The contents are read in the guide's own code page, 1252.
+iconv -f CP1252 -t UTF-8 "$pages_dir/toc.hhc" 2>/dev/null | grep -qF "Générateur de mots de passe"
+check "guide contents in code page 1252" $?
+
+# --- The installed program finds its guide ---------------------------------
+# A stand-in for the desktop's opener records what the program hands it.
+opener="$work/opener"
+mkdir -p "$opener"
+cat >"$opener/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened"
+OPENER
+chmod +x "$opener/xdg-open"
+
+start_display
+export LC_ALL=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
+export XDG_DATA_HOME="$work/home/data"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+mkdir -p "$HOME"
+PATH="$opener:$PATH" "$prefix/bin/scrivane" >>"$app_log" 2>&1 &
+app_pid=$!
+id="$(window_titled "Scrivane v480")"
+check "installed program shows its window" $?
+if [ -n "$id" ]; then
+    xprop -id "$id" _NET_WM_ICON | grep -c "Icon (16 x 16)" >/dev/null
+    check "its window carries the program's icon" $?
+    xdotool key F1
+    for _ in $(seq 100); do
+        [ -s "$work/opened" ] && break
+        sleep 0.1
+    done
+    opened="$(head -n 1 "$work/opened" 2>/dev/null | sed 's/%20/ /g; s|^file://||')"
+    [ "$opened" = "$guide" ]
+    check "F1 opens the installed guide" $?
+    [ "$opened" = "$guide" ] || echo "  opened: [$opened]"
+    # "Quitter", the last entry of the menu.
+    choose_from_bottom_of_menu "$id" 1
+    wait_for_exit
+    check "installed program ends" $?
+else
+    show_state install
+fi
+
+finish
