@@ -70,6 +70,8 @@ class TextArea : public QAbstractScrollArea {
     void loadFile(const QString& path);
     void saveFile(const QString& path) const;
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     // For the view's helpers and tests.
     const text::TextDocument& document() const { return document_; }
     bool overwriteMode() const { return overwrite_; }
@@ -81,6 +83,7 @@ class TextArea : public QAbstractScrollArea {
     QRect rectOfPosition(std::size_t position) const;
     std::size_t positionAtPoint(QPoint viewportPoint) const;
     int firstVisibleRow() const;
+    std::uint64_t rowCount() const { return layout_.totalRows(); }
     int rowHeight() const;
     // The glyphs of a row, as drawn, and its text range.
     QString rowGlyphs(std::uint64_t row) const;
@@ -93,7 +96,6 @@ class TextArea : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
