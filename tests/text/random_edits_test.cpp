@@ -122,6 +122,11 @@ class Model {
         if (from < text_.size()) {
             ASSERT_EQ(doc_.at(from), text_[from]);
         }
+        if (below(20) == 0) {
+            const std::string_view whole = doc_.contiguous();
+            ASSERT_EQ(whole, text_);
+            ASSERT_EQ(whole.data()[whole.size()], '\0') << "a search may read one past the end";
+        }
     }
 
     std::mt19937 random_;

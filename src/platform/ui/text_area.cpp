@@ -64,6 +64,10 @@ std::string TextArea::text() const {
     return document_.text();
 }
 
+std::string_view TextArea::textView() {
+    return document_.contiguous();
+}
+
 int TextArea::textLength() const {
     return clampToInt(document_.size());
 }

@@ -29,6 +29,9 @@ class TextArea : public QAbstractScrollArea {
     ~TextArea() override;
 
     std::string text() const;
+    // The same bytes without a copy, followed by a 0 byte, for reading;
+    // valid until the next edit.
+    std::string_view textView();
     int textLength() const;
 
     // Replaces everything as a file load does: no undo step, flag cleared.

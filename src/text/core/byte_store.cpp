@@ -68,6 +68,15 @@ std::string_view ByteStore::view(std::size_t position, std::size_t length,
     return scratch;
 }
 
+std::string_view ByteStore::contiguous() {
+    const bool whole = pieces_.size() == 1 && !pieces_.front().added &&
+                       pieces_.front().start == 0 && size_ == original_.size();
+    if (!whole && size_ != 0) {
+        assign(copy(0, size_));
+    }
+    return std::string_view(original_.c_str(), size_);
+}
+
 // Makes position a boundary between pieces; returns the index of the piece
 // that starts there (pieces_.size() at the end).
 std::size_t ByteStore::splitAt(std::size_t position) {

@@ -21,6 +21,10 @@ class ByteStore {
     // one piece, else copied into scratch; valid until the next edit.
     std::string_view view(std::size_t position, std::size_t length, std::string& scratch) const;
 
+    // All the bytes in one piece, followed by a 0 byte, gathered once after
+    // edits; valid until the next edit.
+    std::string_view contiguous();
+
     // Replaces [position, position + removed) with inserted; the range must
     // lie inside the text.
     void replace(std::size_t position, std::size_t removed, std::string_view inserted);

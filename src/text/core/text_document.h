@@ -35,6 +35,10 @@ class TextDocument {
     // In place where possible, else through scratch; valid until the next edit.
     std::string_view view(std::size_t position, std::size_t length, std::string& scratch) const;
 
+    // The whole text in place, followed by a 0 byte, for a search; valid
+    // until the next edit.
+    std::string_view contiguous() { return store_.contiguous(); }
+
     // The nearest position at or before position that does not split a CR LF
     // pair, within the text.
     std::size_t boundaryAtOrBefore(std::size_t position) const;

@@ -37,34 +37,42 @@ std::size_t breakRows(std::string_view line, const Advances& advances, std::int6
     const std::size_t size = line.size();
     std::size_t rows = 1;
     std::size_t rowStart = 0;
-    std::size_t wordStart = 0;   // just after the row's last blank, or rowStart
-    std::int64_t x = 0;          // width of the row so far
-    std::int64_t wordWidth = 0;  // width since wordStart
+    std::size_t wordStart = 0;  // just after the row's last blank, or rowStart
+    std::int64_t x = 0;         // width of the row so far
+    std::int64_t wordLeft = 0;  // x where the word at wordStart begins
+    // Spaces are frequent and unpredictable: they mark the word without a
+    // branch; tabs and the end of a row are rare and take the slow way.
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned char byte = bytes[i];
-        if (isBlank(byte)) {
-            x = byte == '\t' ? tabEnd(x, advances.tabStop) : x + advances.width[byte];
+        if (byte == '\t') [[unlikely]] {
+            x = tabEnd(x, advances.tabStop);
             wordStart = i + 1;
-            wordWidth = 0;
+            wordLeft = x;
             continue;
         }
         const std::int32_t w = advances.width[byte];
-        // Twice at most: a word carried to a new row may still not fit.
-        while (x + w > rowWidth && i > rowStart) {
-            if (wordStart > rowStart) {
-                rowStart = wordStart;
-                x = wordWidth;
-            } else {
-                rowStart = i;
-                x = 0;
-                wordWidth = 0;
-            }
-            wordStart = rowStart;
-            ++rows;
-            onRow(rowStart);
-        }
+        const bool blank = byte == ' ';
         x += w;
-        wordWidth += w;
+        wordStart = blank ? i + 1 : wordStart;
+        wordLeft = blank ? x : wordLeft;
+        if (x > rowWidth && !blank && i > rowStart) [[unlikely]] {
+            x -= w;
+            // Twice at most: a word carried to a new row may still not fit.
+            while (x + w > rowWidth && i > rowStart) {
+                if (wordStart > rowStart) {
+                    rowStart = wordStart;
+                    x -= wordLeft;
+                } else {
+                    rowStart = i;
+                    x = 0;
+                }
+                wordStart = rowStart;
+                wordLeft = 0;
+                ++rows;
+                onRow(rowStart);
+            }
+            x += w;
+        }
     }
     return rows;
 }
