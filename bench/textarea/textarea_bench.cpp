@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "cipher/core/recipe.h"
+#include "cipher/ui/password_edit.h"
+#include "cipher/ui/tform2.h"
 #include "editor/core/u_conv.h"
 #include "editor/ui/find_in_text.h"
 #include "editor/ui/replace_all_in_text.h"
@@ -36,20 +39,30 @@ std::unique_ptr<TextArea> shownArea(const std::string& text) {
     return area;
 }
 
-// One French text area per size in MB, kept for the whole run.
-TextArea& frenchArea(int megabytes) {
-    static std::map<int, std::unique_ptr<TextArea>> areas;
-    auto& area = areas[megabytes];
+// Areas kept for the whole run; gone before the application.
+std::map<std::string, std::unique_ptr<TextArea>>& keptAreas() {
+    static std::map<std::string, std::unique_ptr<TextArea>> areas;
+    return areas;
+}
+
+TextArea& keptArea(const std::string& name, const std::function<std::string()>& text) {
+    auto& area = keptAreas()[name];
     if (!area) {
-        area = shownArea(frenchText(static_cast<std::size_t>(megabytes) * 1000 * 1000));
+        area = shownArea(text());
     }
     return *area;
 }
 
+TextArea& frenchArea(int megabytes) {
+    return keptArea("french" + std::to_string(megabytes), [megabytes] {
+        return frenchText(static_cast<std::size_t>(megabytes) * 1000 * 1000);
+    });
+}
+
 // 10 MB enciphered: 13.3 MB on one line.
 TextArea& cipherArea() {
-    static const auto area = shownArea(cipher::encipher(frenchText(10'000'000), "mot de passe", 2));
-    return *area;
+    return keptArea("cipher",
+                    [] { return cipher::encipher(frenchText(10'000'000), "mot de passe", 2); });
 }
 
 void typeAndRepaint(TextArea& mo, char16_t ch) {
@@ -122,6 +135,23 @@ void BM_FindNextIn50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNextIn50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// "Encrypter" pressed on a 10 MB text: out of the area, the cipher, back in.
+void BM_Encrypter10MB(benchmark::State& state) {
+    const std::string text = frenchText(10'000'000);
+    const auto mo = shownArea(text);
+    TForm2 form(services(), *mo);
+    form.create();
+    form.MDP->setText("mot de passe");
+    for (auto _ : state) {
+        state.PauseTiming();
+        mo->loadText(text);
+        state.ResumeTiming();
+        form.Button1Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Encrypter10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_Save50MB(benchmark::State& state) {
     TextArea& mo = frenchArea(50);
     const QString path = QDir::temp().filePath(QStringLiteral("scrivane-bench-save.txt"));
@@ -140,5 +170,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    keptAreas().clear();
     return 0;
 }

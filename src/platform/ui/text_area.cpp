@@ -127,8 +127,8 @@ void TextArea::select(int start, int length) {
 }
 
 void TextArea::setCaret(std::size_t caret, std::size_t anchor) {
-    caret = std::min(caret, document_.size());
-    anchor = std::min(anchor, document_.size());
+    caret = document_.boundaryAtOrBefore(caret);
+    anchor = document_.boundaryAtOrBefore(anchor);
     if (caret == caret_ && anchor == anchor_) {
         return;
     }

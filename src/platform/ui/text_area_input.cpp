@@ -51,11 +51,11 @@ QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
             return within(anchor_);
         case Qt::ImSurroundingText:
             return decodeDocument(document_.copy(from, to - from));
-        case Qt::ImCurrentSelection:
-            return decodeDocument(document_.copy(
-                std::max(selectionFrom(), from),
-                std::min(selectionTo(), to) -
-                    std::min(std::max(selectionFrom(), from), std::min(selectionTo(), to))));
+        case Qt::ImCurrentSelection: {
+            const std::size_t start = std::clamp(selectionFrom(), from, to);
+            return decodeDocument(
+                document_.copy(start, std::clamp(selectionTo(), from, to) - start));
+        }
         case Qt::ImHints:
             return static_cast<int>(Qt::ImhMultiLine);
         default:
