@@ -55,7 +55,10 @@ std::size_t breakRows(std::string_view line, const Advances& advances, std::int6
         x += w;
         wordStart = blank ? i + 1 : wordStart;
         wordLeft = blank ? x : wordLeft;
-        if (x > rowWidth && !blank && i > rowStart) [[unlikely]] {
+        if (x > rowWidth) [[unlikely]] {
+            if (blank || i == rowStart) {
+                continue;
+            }
             x -= w;
             // Twice at most: a word carried to a new row may still not fit.
             while (x + w > rowWidth && i > rowStart) {
