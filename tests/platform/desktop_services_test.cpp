@@ -107,10 +107,6 @@ TEST(TextCodec, LineBreaksAndCharactersWithoutAByte) {
     EXPECT_EQ(decodeDocument("\x80\x81\x9F"), QStringLiteral("€\u0081Ÿ"));
     EXPECT_EQ(encodeDocument(u"a\nb\u2029c\u2028d\r\ne\rf"), "a\r\nb\r\nc\r\nd\r\ne\r\nf");
     EXPECT_EQ(encodeDocument(u"\u00A0€Ω\U0001F600"), "\xA0\x80??");
-    EXPECT_EQ(enteringText(u"a\r\nΩ\U0001F600\u2028"), QStringLiteral("a\n??\n"));
-    EXPECT_FALSE(needsEnteringFix(u"éàç€\n\t"));
-    EXPECT_TRUE(needsEnteringFix(u"\r"));
-    EXPECT_TRUE(needsEnteringFix(u"Ω"));
 }
 
 TEST(TextCodec, FieldsKeepEveryByteAndMarkWhatHasNone) {
@@ -122,15 +118,6 @@ TEST(TextCodec, FieldsKeepEveryByteAndMarkWhatHasNone) {
     EXPECT_EQ(fieldBytes(u"aΩ😀b"), "a??b");
     EXPECT_TRUE(fitsCodePage(u"€œ"));
     EXPECT_FALSE(fitsCodePage(u"Ω"));
-}
-
-TEST(TextCodec, DecodingInPiecesNeverCutsACrLfPair) {
-    const std::string bytes = "ab\r\ncd\r\n\r\ne\rf\ng\r";
-    for (const std::size_t piece : {1u, 2u, 3u, 4u, 100u}) {
-        QString whole;
-        decodeDocumentInChunks(bytes, piece, [&whole](const QString& part) { whole += part; });
-        EXPECT_EQ(whole, decodeDocument(bytes)) << piece;
-    }
 }
 
 TEST(FakeServicesScript, DialogsAnswerInOrderAndAnUnscriptedOneFailsWithoutBlocking) {

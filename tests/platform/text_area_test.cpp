@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <algorithm>
 #include <vector>
 
@@ -39,12 +37,6 @@ class TextAreaTest : public ::testing::Test {
             QApplication::sendEvent(&mo, &press);
             i += length - 1;
         }
-    }
-    // The Qt position of a caret placed at the given document position.
-    void caretAt(int documentPosition) {
-        QTextCursor cursor = mo.textCursor();
-        cursor.setPosition(documentPosition);
-        mo.setTextCursor(cursor);
     }
 };
 
@@ -99,19 +91,6 @@ TEST_F(TextAreaTest, EachKindOfLineBreakBecomesCrLf) {
     }
 }
 
-TEST_F(TextAreaTest, LoadingShowsTheBusyCursorUntilDone) {
-    std::vector<Qt::CursorShape> seen;
-    QObject::connect(mo.document(), &QTextDocument::contentsChange, [&seen] {
-        const QCursor* cursor = QApplication::overrideCursor();
-        seen.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
-    });
-    mo.loadText("une ligne\r\nune autre");
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), Qt::WaitCursor),
-              static_cast<std::ptrdiff_t>(seen.size()));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
 TEST_F(TextAreaTest, LoadingClearsTheModifiedFlagAndLeavesNothingToUndo) {
     typeText(QStringLiteral("abc"));
     EXPECT_TRUE(mo.isModified());
@@ -125,7 +104,7 @@ TEST_F(TextAreaTest, LoadingClearsTheModifiedFlagAndLeavesNothingToUndo) {
 TEST_F(TextAreaTest, TypedCharactersWithoutAByteBecomeQuestionMarks) {
     typeText(QStringLiteral("é€Ω") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("x"));
     EXPECT_EQ(mo.text(), "\xE9\x80??x");
-    EXPECT_EQ(mo.document()->toPlainText(), QStringLiteral("é€??x"));  // as on screen
+    EXPECT_EQ(mo.rowGlyphs(0), QStringLiteral("é€??x"));  // as on screen
 }
 
 TEST_F(TextAreaTest, ShiftEnterIsAnOrdinaryLineBreak) {
@@ -204,8 +183,12 @@ TEST_F(TextAreaTest, PositionsCountALineBreakAsTwo) {
     mo.select(0, 1000);  // past the end: up to the end
     EXPECT_EQ(mo.selLength(), 11);
 
-    caretAt(7);  // 'e' in the document's own counting
+    QTest::keyClick(&mo, Qt::Key_End, Qt::ControlModifier);  // before 'e'... and after it
+    EXPECT_EQ(mo.selStart(), 11);
+    QTest::keyClick(&mo, Qt::Key_Left);
     EXPECT_EQ(mo.selStart(), 10);
+    QTest::keyClick(&mo, Qt::Key_Left);
+    EXPECT_EQ(mo.selStart(), 8) << "a line break is one step of two positions";
     EXPECT_EQ(mo.selLength(), 0);
 }
 
@@ -287,8 +270,8 @@ TEST_F(TextAreaTest, LoadingKeepsTheFontAndColours) {
     mo.setFontSpec(spec);
     mo.setBackground(rgbColor(0, 128, 0));
     mo.loadText("texte\r\nsuite");
-    EXPECT_EQ(mo.document()->defaultFont().pixelSize(), 27);
-    EXPECT_EQ(QFontInfo(mo.document()->firstBlock().charFormat().font()).pixelSize(), 27);
+    EXPECT_EQ(mo.font().pixelSize(), 27);
+    EXPECT_EQ(QFontInfo(mo.font()).pixelSize(), 27);
     EXPECT_EQ(mo.palette().color(QPalette::Base), QColor(0, 128, 0));
 }
 
@@ -313,11 +296,8 @@ TEST_F(TextAreaTest, TheSelectionStaysVisibleWithoutTheFocus) {
               palette.color(QPalette::Active, QPalette::HighlightedText));
 }
 
-TEST_F(TextAreaTest, WrapsLongLinesWithAVerticalScrollBarOnly) {
+TEST_F(TextAreaTest, HasAVerticalScrollBarOnly) {
     mo.loadText("une ligne");
-    EXPECT_EQ(mo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(mo.document()->defaultTextOption().wrapMode(),
-              QTextOption::WrapAtWordBoundaryOrAnywhere);
     EXPECT_EQ(mo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(mo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

@@ -36,6 +36,8 @@ class FakeServices : public Services {
     QString clipboardText() override { return clipboard.value_or(QString()); }
     void setClipboardText(const QString& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.reset(); }
+    QString selectionText() override { return selection; }
+    void setSelectionText(const QString& text) override { selection = text; }
 
     bool shellOpen(const QString& path) override;
 
@@ -76,6 +78,7 @@ class FakeServices : public Services {
     QString currency = QStringLiteral("€");
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
     std::optional<QString> clipboard;
+    QString selection;  // the primary selection
     bool shellOpenResult = true;
 
   private:

@@ -47,8 +47,6 @@ void TForm1::createControls() {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     mo = new TextArea(services(), this);
     mo->setObjectName("mo");
-    mo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mo);

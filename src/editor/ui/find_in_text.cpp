@@ -7,8 +7,13 @@ bool FindInText(TextArea& area, const std::string& findText, SearchOptions optio
     if (findText.empty()) {
         return false;
     }
-    const std::string text = area.text();
-    const auto found = FindInBuffer(text, area.selStart(), area.selLength(), findText, options);
+    // Read in place: the text area's bytes end with a 0, as the scan needs.
+    const std::string_view text = area.textView();
+    if (text.empty()) {
+        return false;
+    }
+    const auto found = ScanBuffer(text.data(), static_cast<int>(text.size()), area.selStart(),
+                                  area.selLength(), findText, options);
     if (!found) {
         return false;
     }

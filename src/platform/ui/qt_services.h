@@ -21,6 +21,8 @@ class QtServices : public Services {
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     void clearClipboard() override;
+    QString selectionText() override;
+    void setSelectionText(const QString& text) override;
 
     bool shellOpen(const QString& path) override;
 

@@ -50,6 +50,10 @@ class Services {
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual void clearClipboard() = 0;
+    // The primary selection of X11 (what was last selected, pasted with the
+    // middle button); empty on systems without one.
+    virtual QString selectionText() = 0;
+    virtual void setSelectionText(const QString& text) = 0;
 
     // Open a file with the desktop's viewer; false when it could not.
     virtual bool shellOpen(const QString& path) = 0;

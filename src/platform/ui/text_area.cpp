@@ -1,53 +1,34 @@
 #include "platform/ui/text_area.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QScrollBar>
 #include <algorithm>
 #include <limits>
 
 #include "platform/core/byte_file.h"
-#include "platform/core/line_positions.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/color_convert.h"
 #include "platform/ui/font_convert.h"
+#include "platform/ui/glyph_table.h"
 #include "platform/ui/services.h"
+#include "platform/ui/text_area_accessible.h"
 #include "platform/ui/text_codec.h"
+#include "text/core/word_bounds.h"
 
 namespace {
 
-// While a file loads: no undo record, no modified flag; both come back
-// whatever happens.
-class LoadingScope {
-  public:
-    LoadingScope(QTextDocument& doc, bool& loading) : doc_(doc), loading_(loading) {
-        loading_ = true;
-        doc_.setUndoRedoEnabled(false);
-    }
-    ~LoadingScope() {
-        doc_.setUndoRedoEnabled(true);
-        loading_ = false;
-    }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-  private:
-    QTextDocument& doc_;
-    bool& loading_;
-};
-
-constexpr std::size_t kLoadChunkBytes = 1 << 20;
-// Positions are ints and every byte costs the document about six; beyond
-// this a file would exhaust memory or positions long before it showed.
+// Positions reach the program as ints; the text area refuses what it could
+// not count.
 constexpr std::size_t kLargestFile = std::size_t{512} << 20;
 
-int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+int clampToInt(std::size_t value) {
+    return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
+}
+
+std::size_t fromInt(long long value) {
+    return static_cast<std::size_t>(std::max<long long>(value, 0));
 }
 
 std::string localPath(const QString& path) {
@@ -57,152 +38,256 @@ std::string localPath(const QString& path) {
 }  // namespace
 
 TextArea::TextArea(Services& services, QWidget* parent)
-    : QPlainTextEdit(parent), services_(services) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    : QAbstractScrollArea(parent), services_(services) {
+    installTextAreaAccessibility();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A bar that came and went would change the width of every line and lay
-    // out the whole document again.
+    // A bar that came and went would change the width of every row.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(document(), &QTextDocument::contentsChange, this, &TextArea::noteChange);
-    applyColors();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
     setFont(toQFont(font_));
+    applyFont();
+    applyColors();
 }
 
-void TextArea::noteChange(int, int removed, int added) {
-    if (!loading_ && (removed != 0 || added != 0)) {
-        modified_ = true;
-    }
-}
+TextArea::~TextArea() = default;
 
 // --- whole text ---------------------------------------------------------
 
 std::string TextArea::text() const {
-    return encodeDocument(document()->toRawText());
+    return document_.text();
+}
+
+std::string_view TextArea::textView() {
+    return document_.contiguous();
 }
 
 int TextArea::textLength() const {
-    const QTextDocument* doc = document();
-    return doc->characterCount() - 1 + doc->blockCount() - 1;
+    return clampToInt(document_.size());
 }
 
 void TextArea::loadText(const std::string& bytes) {
-    loadDocument(bytes);
+    loadBytes(std::string(bytes));
 }
 
-// A large document goes in piece by piece, in one edit with no undo record,
-// straight into the document: no whole decoded copy, no reformatting pass.
-void TextArea::loadDocument(std::string_view bytes) {
-    BusyCursor busy;
-    QTextDocument* doc = document();
-    {
-        const LoadingScope scope(*doc, loading_);
-        doc->clear();
-        QTextCursor end(doc);
-        end.beginEditBlock();
-        decodeDocumentInChunks(bytes, kLoadChunkBytes,
-                               [&end](const QString& piece) { end.insertText(piece); });
-        end.endEditBlock();
+void TextArea::loadBytes(std::string bytes) {
+    const BusyCursor busy;
+    document_.load(std::move(bytes));
+    layout_.invalidate();
+    caret_ = anchor_ = 0;
+    goalX_ = -1;
+    modified_ = false;
+    verticalScrollBar()->setValue(0);
+    updateScrollBar();
+    viewport()->update();
+    notifyAccessibility();
+}
+
+void TextArea::notifyAccessibility() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&event);
     }
-    setTextCursor(QTextCursor(doc));
-    setModified(false);
 }
 
 void TextArea::replaceAllText(const std::string& bytes) {
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(decodeDocument(bytes));
-    setTextCursor(cursor);
+    edit(0, document_.size(), bytes, text::EditKind::Other);
 }
 
-// --- positions ----------------------------------------------------------
+// --- selection ----------------------------------------------------------
 
-int TextArea::crlfFromQt(int position) const {
-    const int clamped = std::clamp(position, 0, document()->characterCount() - 1);
-    return crlfPosition(clamped, document()->findBlock(clamped).blockNumber());
+std::size_t TextArea::selectionFrom() const {
+    return std::min(caret_, anchor_);
 }
 
-int TextArea::qtFromCrlf(int crlfPos) const {
-    const QTextDocument* doc = document();
-    const LineStarts lines{doc->blockCount(), doc->characterCount() - 1,
-                           [doc](int line) { return doc->findBlockByNumber(line).position(); }};
-    return documentPosition(lines, crlfPos);
+std::size_t TextArea::selectionTo() const {
+    return std::max(caret_, anchor_);
 }
 
 int TextArea::selStart() const {
-    return crlfFromQt(textCursor().selectionStart());
+    return clampToInt(selectionFrom());
 }
 
 int TextArea::selLength() const {
-    const QTextCursor cursor = textCursor();
-    return crlfFromQt(cursor.selectionEnd()) - crlfFromQt(cursor.selectionStart());
+    return clampToInt(selectionTo() - selectionFrom());
 }
 
 void TextArea::select(int start, int length) {
-    const int anchor = qtFromCrlf(clampToInt(start));
-    const int position = qtFromCrlf(clampToInt(static_cast<long long>(start) + length));
-    QTextCursor cursor(document());
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    const std::size_t from = document_.boundaryAtOrBefore(fromInt(start));
+    const std::size_t to =
+        document_.boundaryAtOrBefore(fromInt(static_cast<long long>(start) + length));
+    setCaret(to, from);
+    ensureCaretVisible();
 }
 
-std::string TextArea::selectedText() const {
-    return encodeDocument(textCursor().selectedText());
-}
-
-void TextArea::replaceSelection(const std::string& bytes) {
-    insertEntering(decodeDocument(bytes));
-}
-
-void TextArea::insertEntering(const QString& text) {
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-// --- editing commands ---------------------------------------------------
-
-bool TextArea::canUndo() const {
-    return document()->isUndoAvailable();
-}
-
-void TextArea::undoEdit() {
-    if (canUndo()) {
-        undo();
+void TextArea::setCaret(std::size_t caret, std::size_t anchor) {
+    caret = document_.boundaryAtOrBefore(caret);
+    anchor = document_.boundaryAtOrBefore(anchor);
+    if (caret == caret_ && anchor == anchor_) {
+        return;
+    }
+    caret_ = caret;
+    anchor_ = anchor;
+    goalX_ = -1;
+    document_.closeUndoGroup();
+    restartBlink();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, clampToInt(caret_));
+        QAccessible::updateAccessibility(&event);
     }
 }
 
+std::string TextArea::selectedText() const {
+    return document_.copy(selectionFrom(), selectionTo() - selectionFrom());
+}
+
+void TextArea::replaceSelection(const std::string& bytes) {
+    edit(selectionFrom(), selectionTo() - selectionFrom(), bytes, text::EditKind::Other);
+}
+
+// --- editing ------------------------------------------------------------
+
+void TextArea::edit(std::size_t position, std::size_t removed, std::string_view bytes,
+                    text::EditKind kind) {
+    const text::ChangedRange change = document_.replace(position, removed, bytes, kind);
+    caret_ = anchor_ = change.position + change.inserted;
+    afterChange(change);
+    notifyAccessibility();
+}
+
+void TextArea::afterChange(const text::ChangedRange& change) {
+    layout_.update(change);
+    modified_ = true;
+    goalX_ = -1;
+    updateScrollBar();
+    ensureCaretVisible();
+    restartBlink();
+    viewport()->update();
+}
+
+void TextArea::insertEntering(const QString& text, text::EditKind kind) {
+    typeBytes(encodeDocument(text), kind);
+}
+
+// Typed text replaces the selection, or in overwrite mode as many
+// characters of the line as it brings.
+void TextArea::typeBytes(const std::string& bytes, text::EditKind kind) {
+    std::size_t removed = selectionTo() - selectionFrom();
+    if (removed == 0 && overwrite_ && kind == text::EditKind::Typing) {
+        const std::size_t lineEnd = document_.lineEnd(document_.lineOf(caret_));
+        removed = std::min(bytes.size(), lineEnd - caret_);
+    }
+    edit(selectionFrom(), removed, bytes, kind);
+}
+
+void TextArea::eraseBackward(bool byWord) {
+    if (caret_ != anchor_) {
+        deleteSelection();
+        return;
+    }
+    if (caret_ == 0) {
+        return;
+    }
+    const std::size_t from = byWord ? text::previousWordStart(document_, caret_)
+                                    : document_.boundaryAtOrBefore(caret_ - 1);
+    edit(from, caret_ - from, {}, text::EditKind::Backspace);
+}
+
+void TextArea::eraseForward(bool byWord) {
+    if (caret_ != anchor_) {
+        deleteSelection();
+        return;
+    }
+    if (caret_ == document_.size()) {
+        return;
+    }
+    const std::size_t to = byWord ? text::nextWordStart(document_, caret_)
+                                  : caret_ + (document_.at(caret_) == '\r' ? 2 : 1);
+    edit(caret_, to - caret_, {}, text::EditKind::ForwardDelete);
+}
+
+bool TextArea::canUndo() const {
+    return document_.canUndo();
+}
+
+void TextArea::undoEdit() {
+    if (const auto change = document_.undo()) {
+        caret_ = anchor_ = change->position + change->inserted;
+        afterChange(*change);
+        notifyAccessibility();
+    }
+}
+
+bool TextArea::canRedo() const {
+    return document_.canRedo();
+}
+
+void TextArea::redoEdit() {
+    if (const auto change = document_.redo()) {
+        caret_ = anchor_ = change->position + change->inserted;
+        afterChange(*change);
+        notifyAccessibility();
+    }
+}
+
+// --- clipboard ----------------------------------------------------------
+
 QString TextArea::selectionForClipboard() const {
-    return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return decodeDocument(selectedText());
 }
 
 void TextArea::cutSelection() {
-    if (textCursor().hasSelection()) {
+    if (caret_ != anchor_) {
         copySelection();
         deleteSelection();
     }
 }
 
 void TextArea::copySelection() {
-    if (textCursor().hasSelection()) {
+    if (caret_ != anchor_) {
         services_.setClipboardText(selectionForClipboard());
     }
 }
 
 void TextArea::pasteClipboard() {
     if (services_.clipboardHasText()) {
-        insertEntering(enteringText(services_.clipboardText()));
+        insertEntering(services_.clipboardText(), text::EditKind::Other);
     }
 }
 
 void TextArea::deleteSelection() {
-    QTextCursor cursor = textCursor();
-    cursor.removeSelectedText();
-    setTextCursor(cursor);
+    if (caret_ != anchor_) {
+        edit(selectionFrom(), selectionTo() - selectionFrom(), {}, text::EditKind::Other);
+    }
 }
+
+// The X11 primary selection follows what the user selects.
+void TextArea::selectionChanged() {
+    if (caret_ != anchor_) {
+        services_.setSelectionText(selectionForClipboard());
+    }
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        insertEntering(source->text(), text::EditKind::Other);
+    }
+}
+
+QMimeData* TextArea::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(selectionForClipboard());
+    return data;
+}
+
+// --- flag and lines -----------------------------------------------------
 
 bool TextArea::isModified() const {
     return modified_;
@@ -210,13 +295,12 @@ bool TextArea::isModified() const {
 
 void TextArea::setModified(bool modified) {
     modified_ = modified;
-    document()->setModified(modified);
 }
 
 int TextArea::lineCount() const {
-    const QTextDocument* doc = document();
-    const bool lastEmpty = doc->lastBlock().length() <= 1;
-    return doc->blockCount() - (lastEmpty ? 1 : 0);
+    const std::size_t lines = document_.lineCount();
+    const bool lastEmpty = document_.lineStart(lines - 1) == document_.size();
+    return clampToInt(lines - (lastEmpty ? 1 : 0));
 }
 
 // --- font and colours ---------------------------------------------------
@@ -240,91 +324,12 @@ void TextArea::setBackground(TColor color) {
     applyColors();
 }
 
-// The selection keeps its active colours when the focus leaves, so it stays
-// visible.
-void TextArea::applyColors() {
-    const QPalette system = QApplication::palette(this);
-    QPalette palette = system;
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, toQColor(font_.color, system));
-        palette.setColor(group, QPalette::Base, toQColor(background_, system));
-        palette.setColor(group, QPalette::Highlight,
-                         system.color(QPalette::Active, QPalette::Highlight));
-        palette.setColor(group, QPalette::HighlightedText,
-                         system.color(QPalette::Active, QPalette::HighlightedText));
-    }
-    setPalette(palette);
-}
-
 // --- files --------------------------------------------------------------
 
 void TextArea::loadFile(const QString& path) {
-    loadDocument(readFileBytes(localPath(path), kLargestFile));
+    loadBytes(readFileBytes(localPath(path), kLargestFile));
 }
 
 void TextArea::saveFile(const QString& path) const {
     writeFileBytes(localPath(path), text());
-}
-
-// --- text entering from the user ----------------------------------------
-
-void TextArea::keyPressEvent(QKeyEvent* event) {
-    if (handleClipboardKey(event)) {
-        return;
-    }
-    const bool softBreak = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                           (event->modifiers() & Qt::ShiftModifier);
-    if (!softBreak && !needsEnteringFix(event->text())) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    // A soft break would be a line break that no file can hold.
-    const Qt::KeyboardModifiers modifiers =
-        softBreak ? event->modifiers() & ~Qt::ShiftModifier : event->modifiers();
-    QKeyEvent fixed(event->type(), event->key(), modifiers, event->nativeScanCode(),
-                    event->nativeVirtualKey(), event->nativeModifiers(),
-                    softBreak ? QStringLiteral("\r") : enteringText(event->text()),
-                    event->isAutoRepeat(), event->count());
-    QPlainTextEdit::keyPressEvent(&fixed);
-    event->setAccepted(fixed.isAccepted());
-}
-
-// The standard editing keys go through the same commands as the menu, so
-// the clipboard is always the services' one.
-bool TextArea::handleClipboardKey(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-    } else if (event->matches(QKeySequence::Cut)) {
-        cutSelection();
-    } else if (event->matches(QKeySequence::Paste)) {
-        pasteClipboard();
-    } else {
-        return false;
-    }
-    event->accept();
-    return true;
-}
-
-void TextArea::inputMethodEvent(QInputMethodEvent* event) {
-    if (!needsEnteringFix(event->commitString())) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    QInputMethodEvent fixed(event->preeditString(), event->attributes());
-    fixed.setCommitString(enteringText(event->commitString()), event->replacementStart(),
-                          event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&fixed);
-    event->setAccepted(fixed.isAccepted());
-}
-
-void TextArea::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) {
-        insertEntering(enteringText(source->text()));
-    }
-}
-
-QMimeData* TextArea::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(selectionForClipboard());
-    return data;
 }

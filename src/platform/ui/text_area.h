@@ -2,20 +2,36 @@
 // The text area `mo`: a plain-text edit whose text, to the rest of the
 // program, is code page 1252 bytes with CR LF line breaks, and whose
 // positions count a line break as two.
-#include <QPlainTextEdit>
+//
+// The bytes live in a document of their own (text/core); the widget lays
+// out and draws only the rows on screen, one glyph per byte.
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/font_spec.h"
+#include "text/core/document_layout.h"
+#include "text/core/text_document.h"
 
+class GlyphTable;
+class QMimeData;
 class Services;
 
-class TextArea : public QPlainTextEdit {
+class TextArea : public QAbstractScrollArea {
     Q_OBJECT
   public:
     explicit TextArea(Services& services, QWidget* parent = nullptr);
+    ~TextArea() override;
 
     std::string text() const;
+    // The same bytes without a copy, followed by a 0 byte, for reading;
+    // valid until the next edit.
+    std::string_view textView();
     int textLength() const;
 
     // Replaces everything as a file load does: no undo step, flag cleared.
@@ -23,13 +39,10 @@ class TextArea : public QPlainTextEdit {
     // Replaces everything as one undoable edit and sets the modified flag.
     void replaceAllText(const std::string& bytes);
 
-    // A position of the text area's own (Qt) counting in the program's, and
-    // back; a position inside a CR LF pair comes to the one before it.
-    int crlfFromQt(int qtPosition) const;
-    int qtFromCrlf(int crlfPosition) const;
-
     int selStart() const;
     int selLength() const;
+    // A position between CR and LF, or past the end, comes to the nearest
+    // one before it.
     void select(int start, int length);
     std::string selectedText() const;
     // One undoable edit; the caret ends after the inserted text.
@@ -37,6 +50,8 @@ class TextArea : public QPlainTextEdit {
 
     bool canUndo() const;
     void undoEdit();
+    bool canRedo() const;
+    void redoEdit();
     void cutSelection();
     void copySelection();
     void pasteClipboard();
@@ -58,23 +73,128 @@ class TextArea : public QPlainTextEdit {
     void loadFile(const QString& path);
     void saveFile(const QString& path) const;
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // For the view's helpers and tests.
+    const text::TextDocument& document() const { return document_; }
+    bool overwriteMode() const { return overwrite_; }
+    std::size_t caretPosition() const { return caret_; }
+    std::size_t anchorPosition() const { return anchor_; }
+    void setCaret(std::size_t caret, std::size_t anchor);
+    // The caret's rectangle, in the viewport's coordinates.
+    QRect caretRect() const;
+    QRect rectOfPosition(std::size_t position) const;
+    std::size_t positionAtPoint(QPoint viewportPoint) const;
+    int firstVisibleRow() const;
+    std::uint64_t rowCount() const { return layout_.totalRows(); }
+    int rowHeight() const;
+    // The glyphs of a row, as drawn, and its text range.
+    QString rowGlyphs(std::uint64_t row) const;
+
   protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
-    QMimeData* createMimeDataFromSelection() const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // Text entering from outside (the clipboard, a drop).
+    virtual void insertFromMimeData(const QMimeData* source);
+    virtual QMimeData* createMimeDataFromSelection() const;
 
   private:
-    void loadDocument(std::string_view bytes);
-    void noteChange(int position, int removed, int added);
-    void insertEntering(const QString& text);
+    enum class Move {
+        Left,
+        Right,
+        Up,
+        Down,
+        WordLeft,
+        WordRight,
+        RowStart,
+        RowEnd,
+        DocumentStart,
+        DocumentEnd,
+        PageUp,
+        PageDown
+    };
+    enum class Unit { Character, Word, Line };
+
+    // Editing.
+    void loadBytes(std::string bytes);
+    void edit(std::size_t position, std::size_t removed, std::string_view bytes,
+              text::EditKind kind);
+    void afterChange(const text::ChangedRange& change);
+    void typeBytes(const std::string& bytes, text::EditKind kind);
+    void insertEntering(const QString& text, text::EditKind kind);
+    void eraseBackward(bool byWord);
+    void eraseForward(bool byWord);
+    std::size_t selectionFrom() const;
+    std::size_t selectionTo() const;
     QString selectionForClipboard() const;
-    bool handleClipboardKey(QKeyEvent* event);
+    void selectionChanged();
+
+    // Keys.
+    bool handleCommandKey(QKeyEvent* event);
+    bool handleMoveKey(QKeyEvent* event);
+    bool handleEditKey(QKeyEvent* event);
+    std::size_t target(Move move, bool extend);
+    std::size_t verticalTarget(std::int64_t rows);
+
+    // Mouse.
+    void extendSelectionTo(std::size_t position);
+    void startDrag();
+    void autoScroll();
+
+    // View.
+    void applyFont();
     void applyColors();
+    void relayout();
+    void updateScrollBar();
+    void ensureCaretVisible();
+    void restartBlink();
+    int visibleRows() const;
+    std::int64_t rowWidthUnits() const;
+    void paintRow(QPainter& painter, std::uint64_t row, int y) const;
+    void paintPreedit(QPainter& painter) const;
+    void notifyAccessibility();
 
     Services& services_;
+    text::TextDocument document_;
+    mutable text::DocumentLayout layout_{document_};
+    std::unique_ptr<GlyphTable> glyphs_;
     FontSpec font_;
     TColor background_ = clWindow;
     bool modified_ = false;
-    bool loading_ = false;
+    bool overwrite_ = false;
+    std::size_t caret_ = 0;
+    std::size_t anchor_ = 0;
+    std::int64_t goalX_ = -1;  // kept by vertical moves
+    bool caretShown_ = true;
+    QBasicTimer blink_;
+    QBasicTimer scrollTimer_;
+    Unit selectUnit_ = Unit::Character;
+    std::size_t unitAnchorStart_ = 0;
+    std::size_t unitAnchorEnd_ = 0;
+    bool mouseSelecting_ = false;
+    bool maybeDrag_ = false;
+    QPoint pressPoint_;
+    QPoint lastMousePoint_;
+    QString preedit_;
+    bool scrollBarStale_ = true;
+    bool movedByDrop_ = false;
+    ulong lastDoubleClick_ = 0;
+    std::size_t dropCaret_ = SIZE_MAX;
 };

@@ -55,19 +55,6 @@ QString decodeDocument(std::string_view bytes) {
     return text;
 }
 
-void decodeDocumentInChunks(std::string_view bytes, std::size_t chunkBytes,
-                            const std::function<void(const QString&)>& take) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = std::min(bytes.size(), start + std::max<std::size_t>(chunkBytes, 1));
-        if (bytes[end - 1] == '\r' && end < bytes.size() && bytes[end] == '\n') {
-            ++end;
-        }
-        take(decodeDocument(bytes.substr(start, end - start)));
-        start = end;
-    }
-}
-
 namespace {
 
 // Bytes of the character or line break at i, written at out; returns the
@@ -108,32 +95,6 @@ std::string encodeDocument(QStringView text) {
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
-}
-
-QString enteringText(QStringView text) {
-    QString result;
-    result.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (const qsizetype length = breakLength(text, i)) {
-            result += u'\n';
-            i += length;
-            continue;
-        }
-        const bool known = byteOf(text[i].unicode()) >= 0;
-        result += known ? text[i] : QChar(u'?');
-        i += known ? 1 : characterLength(text, i);
-    }
-    return result;
-}
-
-bool needsEnteringFix(QStringView text) {
-    for (const QChar ch : text) {
-        if (byteOf(ch.unicode()) < 0 || (isBreak(ch.unicode()) && ch != u'\n')) {
-            return true;
-        }
-    }
-    return false;
 }
 
 QString fieldText(std::string_view bytes) {

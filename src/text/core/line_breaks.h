@@ -1,0 +1,15 @@
+#pragma once
+// The one line break of a document is CR LF; a lone CR or LF entering the
+// text becomes one.
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// True when every CR is followed by LF and every LF follows a CR.
+bool hasOnlyCrlfBreaks(std::string_view bytes);
+
+// The bytes with each lone CR and each lone LF turned into CR LF.
+std::string withCrlfBreaks(std::string_view bytes);
+
+}  // namespace text

@@ -1,0 +1,62 @@
+#include "text/core/line_index.h"
+
+#include <algorithm>
+
+namespace text {
+
+void LineIndex::reset(std::string_view text) {
+    head_.assign(1, 0);
+    tail_.clear();
+    length_ = text.size();
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
+        head_.push_back(i + 1);
+    }
+}
+
+std::size_t LineIndex::lineStart(std::size_t line) const {
+    if (line < head_.size()) {
+        return head_[line];
+    }
+    return length_ - tail_[tail_.size() - 1 - (line - head_.size())];
+}
+
+std::size_t LineIndex::lineOf(std::size_t position) const {
+    if (tail_.empty() || position < length_ - tail_.back()) {
+        return static_cast<std::size_t>(std::upper_bound(head_.begin(), head_.end(), position) -
+                                        head_.begin()) -
+               1;
+    }
+    // tail_ is ascending in distance, so starts at or before position are
+    // those whose distance is at least length_ - position.
+    const std::size_t distance = length_ - position;
+    const auto notBefore = std::lower_bound(tail_.begin(), tail_.end(), distance);
+    const std::size_t inTail = static_cast<std::size_t>(tail_.end() - notBefore);
+    return head_.size() + inTail - 1;
+}
+
+// Afterwards head_ holds exactly the starts at or before position.
+void LineIndex::moveSplitTo(std::size_t position) {
+    while (head_.size() > 1 && head_.back() > position) {
+        tail_.push_back(length_ - head_.back());
+        head_.pop_back();
+    }
+    while (!tail_.empty() && length_ - tail_.back() <= position) {
+        head_.push_back(length_ - tail_.back());
+        tail_.pop_back();
+    }
+}
+
+void LineIndex::replace(std::size_t position, std::size_t removed, std::string_view inserted) {
+    moveSplitTo(position);
+    // Starts inside (position, position + removed] belonged to removed breaks.
+    while (!tail_.empty() && length_ - tail_.back() <= position + removed) {
+        tail_.pop_back();
+    }
+    length_ = length_ - removed + inserted.size();
+    for (std::size_t i = inserted.find('\n'); i != std::string_view::npos;
+         i = inserted.find('\n', i + 1)) {
+        head_.push_back(position + i + 1);
+    }
+}
+
+}  // namespace text

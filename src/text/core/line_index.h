@@ -1,0 +1,39 @@
+#pragma once
+// Where each line of a text starts, kept current by every edit. A line ends
+// with LF (the text's breaks are CR LF); the last line has no break.
+//
+// The starts are split where the last edit was: those before it are stored
+// as positions, those after it as distances from the end of the text, which
+// an edit before them leaves unchanged. An edit costs the distance the split
+// moves plus the breaks it adds or removes; a look-up is a binary search.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+class LineIndex {
+  public:
+    LineIndex() { reset({}); }
+    void reset(std::string_view text);
+
+    // Call after the text's [position, position + removed) became inserted;
+    // removed counts the bytes before the edit.
+    void replace(std::size_t position, std::size_t removed, std::string_view inserted);
+
+    std::size_t lineCount() const { return head_.size() + tail_.size(); }
+    std::size_t textLength() const { return length_; }
+    // Start of a line (line < lineCount()).
+    std::size_t lineStart(std::size_t line) const;
+    // The line holding position (0 ≤ position ≤ textLength()).
+    std::size_t lineOf(std::size_t position) const;
+
+  private:
+    void moveSplitTo(std::size_t position);
+
+    std::vector<std::size_t> head_;  // starts, ascending, head_[0] == 0
+    std::vector<std::size_t> tail_;  // length_ - start, last line first
+    std::size_t length_ = 0;
+};
+
+}  // namespace text

@@ -1,0 +1,72 @@
+#include "text/core/text_document.h"
+
+#include <algorithm>
+
+#include "text/core/line_breaks.h"
+
+namespace text {
+
+void TextDocument::load(std::string bytes) {
+    std::string crlf = hasOnlyCrlfBreaks(bytes) ? std::move(bytes) : withCrlfBreaks(bytes);
+    lines_.reset(crlf);
+    store_.assign(std::move(crlf));
+    history_.clear();
+    ++revision_;
+}
+
+std::string TextDocument::copy(std::size_t position, std::size_t length) const {
+    position = std::min(position, size());
+    return store_.copy(position, std::min(length, size() - position));
+}
+
+std::string_view TextDocument::view(std::size_t position, std::size_t length,
+                                    std::string& scratch) const {
+    position = std::min(position, size());
+    return store_.view(position, std::min(length, size() - position), scratch);
+}
+
+std::size_t TextDocument::boundaryAtOrBefore(std::size_t position) const {
+    position = std::min(position, size());
+    const bool insidePair = position > 0 && position < size() && at(position) == '\n';
+    return insidePair ? position - 1 : position;
+}
+
+std::size_t TextDocument::lineEnd(std::size_t line) const {
+    if (line + 1 >= lineCount()) {
+        return size();
+    }
+    return lineStart(line + 1) - 2;
+}
+
+ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
+                                   std::string_view inserted, EditKind kind) {
+    const std::size_t from = std::min(position, size());
+    const std::size_t to = from + std::min(removed, size() - from);
+    const std::size_t start = boundaryAtOrBefore(from);
+    // A removal ending between CR and LF takes the LF too.
+    const bool splitsPair = to != from && boundaryAtOrBefore(to) != to;
+    const std::size_t end = to == from ? start : to + (splitsPair ? 1 : 0);
+    EditRecord edit{start, store_.copy(start, end - start), withCrlfBreaks(inserted)};
+    const ChangedRange changed = apply(edit);
+    history_.record(std::move(edit), kind);
+    return changed;
+}
+
+ChangedRange TextDocument::apply(const EditRecord& edit) {
+    store_.replace(edit.position, edit.removed.size(), edit.inserted);
+    lines_.replace(edit.position, edit.removed.size(), edit.inserted);
+    ++revision_;
+    return {edit.position, edit.removed.size(), edit.inserted.size()};
+}
+
+std::optional<ChangedRange> TextDocument::undo() {
+    const auto edit = history_.takeUndo();
+    return edit ? std::optional(apply(*edit)) : std::nullopt;
+}
+
+std::optional<ChangedRange> TextDocument::redo() {
+    const auto edit = history_.takeRedo();
+    return edit ? std::optional(apply(*edit)) : std::nullopt;
+}
+
+}  // namespace text

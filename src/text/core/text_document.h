@@ -1,0 +1,77 @@
+#pragma once
+// A document as the program counts it: code page 1252 bytes, line breaks
+// CR LF, a position counting a break as two. The bytes, the line starts and
+// the undo history change together, through replace, undo and redo only.
+//
+// Every CR is followed by LF and every LF follows a CR: entering text has
+// its lone breaks made CR LF, and an edit never splits a pair.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/core/byte_store.h"
+#include "text/core/line_index.h"
+#include "text/core/undo_history.h"
+
+namespace text {
+
+// Where an edit left its inserted bytes.
+struct ChangedRange {
+    std::size_t position = 0;
+    std::size_t removed = 0;   // bytes taken out
+    std::size_t inserted = 0;  // bytes put in their place
+};
+
+class TextDocument {
+  public:
+    // Replaces everything; the history is cleared.
+    void load(std::string bytes);
+
+    std::size_t size() const { return store_.size(); }
+    std::string text() const { return store_.copy(0, store_.size()); }
+    std::string copy(std::size_t position, std::size_t length) const;
+    char at(std::size_t position) const { return store_.at(position); }
+    // In place where possible, else through scratch; valid until the next edit.
+    std::string_view view(std::size_t position, std::size_t length, std::string& scratch) const;
+
+    // The whole text in place, followed by a 0 byte, for a search; valid
+    // until the next edit.
+    std::string_view contiguous() { return store_.contiguous(); }
+
+    // The nearest position at or before position that does not split a CR LF
+    // pair, within the text.
+    std::size_t boundaryAtOrBefore(std::size_t position) const;
+
+    // Replaces [position, position + removed), clamped to the text and
+    // widened so that no pair is split, with inserted (breaks made CR LF).
+    ChangedRange replace(std::size_t position, std::size_t removed, std::string_view inserted,
+                         EditKind kind = EditKind::Other);
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    std::optional<ChangedRange> undo();
+    std::optional<ChangedRange> redo();
+    void closeUndoGroup() { history_.closeGroup(); }
+    const UndoHistory& history() const { return history_; }
+
+    // Lines: a text of n breaks has n + 1 lines (the last one may be empty).
+    std::size_t lineCount() const { return lines_.lineCount(); }
+    std::size_t lineOf(std::size_t position) const { return lines_.lineOf(position); }
+    std::size_t lineStart(std::size_t line) const { return lines_.lineStart(line); }
+    // Where the line's text ends, before its CR LF.
+    std::size_t lineEnd(std::size_t line) const;
+
+    // Counts every change, so a view can tell its cache is stale.
+    std::size_t revision() const { return revision_; }
+
+  private:
+    ChangedRange apply(const EditRecord& edit);
+
+    ByteStore store_;
+    LineIndex lines_;
+    UndoHistory history_;
+    std::size_t revision_ = 0;
+};
+
+}  // namespace text

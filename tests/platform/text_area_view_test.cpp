@@ -1,0 +1,272 @@
+// The text area as a person uses it: keys, mouse, input methods, the
+// primary selection, wrapping and screen readers.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include "fake_services.h"
+#include "platform/ui/text_area.h"
+#include "platform/ui/text_area_accessible.h"
+
+namespace {
+
+class TextAreaViewTest : public ::testing::Test {
+  protected:
+    TextAreaViewTest() {
+        mo.resize(400, 300);
+        mo.show();
+        mo.setFocus();
+    }
+
+    void type(const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(&mo, &press);
+        }
+    }
+    void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&mo, static_cast<Qt::Key>(code), modifiers);
+    }
+    // A point just right of a position's left edge, on its row.
+    QPoint pointAt(std::size_t position) const {
+        const QRect rect = mo.rectOfPosition(position);
+        return QPoint(rect.left() + 1, rect.center().y());
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, ulong time,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, mo.viewport()->mapToGlobal(at), button, held, modifiers);
+        event.setTimestamp(time);
+        QApplication::sendEvent(mo.viewport(), &event);
+    }
+    void click(QPoint at, ulong time, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, time, modifiers);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, time + 1, modifiers);
+    }
+    std::pair<std::size_t, std::size_t> selection() const {
+        return {mo.anchorPosition(), mo.caretPosition()};
+    }
+
+    FakeServices services;
+    TextArea mo{services};
+};
+
+struct MoveCase {
+    const char* name;
+    std::size_t caret;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::size_t anchor;  // after the key
+    std::size_t to;
+};
+
+// "un deux\r\n\r\ntrois": u0 n1 _2 d3 e4 u5 x6 CR7 LF8 CR9 LF10 t11 ... s15, size 16.
+const MoveCase kMoves[] = {
+    {"right", 0, Qt::Key_Right, Qt::NoModifier, 1, 1},
+    {"right over a break", 7, Qt::Key_Right, Qt::NoModifier, 9, 9},
+    {"left over a break", 11, Qt::Key_Left, Qt::NoModifier, 9, 9},
+    {"shift+right selects", 2, Qt::Key_Right, Qt::ShiftModifier, 2, 3},
+    {"ctrl+right", 0, Qt::Key_Right, Qt::ControlModifier, 3, 3},
+    {"ctrl+shift+right", 0, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, 0, 3},
+    {"ctrl+left", 6, Qt::Key_Left, Qt::ControlModifier, 3, 3},
+    {"down keeps the column", 1, Qt::Key_Down, Qt::NoModifier, 9, 9},
+    {"down twice as far", 9, Qt::Key_Down, Qt::NoModifier, 11, 11},
+    {"up", 11, Qt::Key_Up, Qt::NoModifier, 9, 9},
+    {"up from the first row", 3, Qt::Key_Up, Qt::NoModifier, 0, 0},
+    {"down from the last row", 12, Qt::Key_Down, Qt::NoModifier, 16, 16},
+    {"home", 13, Qt::Key_Home, Qt::NoModifier, 11, 11},
+    {"end", 1, Qt::Key_End, Qt::NoModifier, 7, 7},
+    {"shift+end", 1, Qt::Key_End, Qt::ShiftModifier, 1, 7},
+    {"ctrl+home", 13, Qt::Key_Home, Qt::ControlModifier, 0, 0},
+    {"ctrl+shift+end", 4, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 4, 16},
+};
+
+}  // namespace
+
+TEST_F(TextAreaViewTest, MovementKeysWithAndWithoutShift) {
+    for (const MoveCase& m : kMoves) {
+        mo.loadText("un deux\r\n\r\ntrois");
+        mo.select(static_cast<int>(m.caret), 0);
+        key(m.key, m.modifiers);
+        EXPECT_EQ(selection(), std::make_pair(m.anchor, m.to)) << m.name;
+    }
+}
+
+TEST_F(TextAreaViewTest, PageKeysMoveByTheRowsOnScreen) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text += "ligne\r\n";
+    }
+    mo.loadText(text);
+    const int rows = mo.verticalScrollBar()->pageStep();  // the rows on screen
+    EXPECT_LE(rows, mo.viewport()->height() / mo.rowHeight());
+    EXPECT_GE(rows, mo.viewport()->height() / mo.rowHeight() - 1);
+    ASSERT_GT(rows, 3);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(mo.document().lineOf(mo.caretPosition()), static_cast<std::size_t>(rows));
+    EXPECT_GT(mo.firstVisibleRow(), 0);
+    key(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(mo.caretPosition(), 0u);
+    EXPECT_EQ(mo.anchorPosition(), 7u * static_cast<std::size_t>(rows));
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(mo.firstVisibleRow(), mo.verticalScrollBar()->maximum()) << "caret kept in view";
+}
+
+TEST_F(TextAreaViewTest, ErasingAndBreakingKeys) {
+    struct Case {
+        const char* name;
+        std::size_t caret;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::string result;
+    };
+    for (const Case& c :
+         {Case{"backspace", 3, Qt::Key_Backspace, Qt::NoModifier, "undeux\r\nfin"},
+          Case{"backspace over a break", 9, Qt::Key_Backspace, Qt::NoModifier, "un deuxfin"},
+          Case{"delete over a break", 7, Qt::Key_Delete, Qt::NoModifier, "un deuxfin"},
+          Case{"ctrl+backspace", 7, Qt::Key_Backspace, Qt::ControlModifier, "un \r\nfin"},
+          Case{"ctrl+delete", 0, Qt::Key_Delete, Qt::ControlModifier, "deux\r\nfin"},
+          Case{"enter", 2, Qt::Key_Return, Qt::NoModifier, "un\r\n deux\r\nfin"},
+          Case{"shift+enter", 2, Qt::Key_Return, Qt::ShiftModifier, "un\r\n deux\r\nfin"},
+          Case{"tab", 0, Qt::Key_Tab, Qt::NoModifier, "\tun deux\r\nfin"}}) {
+        mo.loadText("un deux\r\nfin");
+        mo.select(static_cast<int>(c.caret), 0);
+        key(c.key, c.modifiers);
+        EXPECT_EQ(mo.text(), c.result) << c.name;
+    }
+}
+
+TEST_F(TextAreaViewTest, InsertTogglesOverwriteWithinTheLine) {
+    mo.loadText("abc\r\nd");
+    mo.select(1, 0);
+    key(Qt::Key_Insert);
+    ASSERT_TRUE(mo.overwriteMode());
+    type(QStringLiteral("XYZ"));
+    EXPECT_EQ(mo.text(), "aXYZ\r\nd") << "the line break is never overwritten";
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mo.text(), "abc\r\nd");
+    key(Qt::Key_Insert);
+    type(QStringLiteral("-"));
+    EXPECT_EQ(mo.text(), "abc-\r\nd") << "after undo the caret ends the restored text";
+}
+
+TEST_F(TextAreaViewTest, TypedRunsUndoTogetherAndRedoComesBack) {
+    mo.loadText("");
+    type(QStringLiteral("abc"));
+    key(Qt::Key_Left);
+    type(QStringLiteral("d"));
+    EXPECT_EQ(mo.text(), "abdc");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mo.text(), "abc");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mo.text(), "");
+    EXPECT_FALSE(mo.canUndo());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(mo.text(), "abc");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mo.text(), "abdc");
+    EXPECT_FALSE(mo.canRedo());
+}
+
+TEST_F(TextAreaViewTest, AnInputMethodCommitsAccentedLetters) {
+    mo.loadText("");
+    QInputMethodEvent dead(QStringLiteral("^"), {});
+    QApplication::sendEvent(&mo, &dead);
+    EXPECT_EQ(mo.text(), "") << "a pending dead key is no text yet";
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(&mo, &commit);
+    EXPECT_EQ(mo.text(), "\xEA");
+    const QRect caret = mo.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_EQ(caret.top(), mo.caretRect().translated(mo.viewport()->pos()).top());
+    EXPECT_GT(caret.left(), mo.viewport()->pos().x()) << "after the letter";
+    EXPECT_EQ(mo.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("ê"));
+    EXPECT_EQ(mo.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+}
+
+TEST_F(TextAreaViewTest, MouseSelectsByCharacterWordAndLine) {
+    mo.loadText("un mot ici\r\nautre ligne");
+    click(pointAt(3), 1000);
+    EXPECT_EQ(selection(), std::make_pair(std::size_t{3}, std::size_t{3}));
+
+    mouse(QEvent::MouseButtonPress, pointAt(1), Qt::LeftButton, 2000);
+    mouse(QEvent::MouseMove, pointAt(8), Qt::LeftButton, 2010);
+    mouse(QEvent::MouseButtonRelease, pointAt(8), Qt::LeftButton, 2020);
+    EXPECT_EQ(selection(), std::make_pair(std::size_t{1}, std::size_t{8}));
+    EXPECT_EQ(services.selection, QStringLiteral("n mot i")) << "the primary selection follows";
+
+    click(pointAt(14), 3000, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::make_pair(std::size_t{1}, std::size_t{14}));
+
+    const QPoint inWord = pointAt(4);
+    click(inWord, 5000);
+    mouse(QEvent::MouseButtonDblClick, inWord, Qt::LeftButton, 5050);
+    mouse(QEvent::MouseButtonRelease, inWord, Qt::LeftButton, 5060);
+    EXPECT_EQ(mo.selectedText(), "mot");
+    click(inWord, 5100);  // the third click
+    EXPECT_EQ(mo.selectedText(), "un mot ici\r\n");
+}
+
+TEST_F(TextAreaViewTest, MiddleClickPastesThePrimarySelection) {
+    mo.loadText("debut fin");
+    services.selection = QStringLiteral("milieu Ω ");
+    mouse(QEvent::MouseButtonPress, pointAt(6), Qt::MiddleButton, 100);
+    mouse(QEvent::MouseButtonRelease, pointAt(6), Qt::MiddleButton, 110);
+    EXPECT_EQ(mo.text(), "debut milieu ? fin");
+    EXPECT_TRUE(mo.isModified());
+}
+
+TEST_F(TextAreaViewTest, LongWordsBreakBetweenCharactersAndLinesAfterBlanks) {
+    mo.resize(200, 300);
+    const qreal width = mo.viewport()->width();
+    const QFontMetricsF metrics(mo.font());
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('m'));
+
+    mo.loadText(std::string(200, 'm'));
+    ASSERT_GT(mo.rowCount(), 2u);
+    const qsizetype perRow = mo.rowGlyphs(0).size();
+    EXPECT_LE(perRow * advance, width) << "a row fits the area";
+    EXPECT_GT((perRow + 1) * advance, width - 10) << "and is filled but for the margins";
+    for (std::uint64_t row = 0; row + 1 < mo.rowCount(); ++row) {
+        EXPECT_EQ(mo.rowGlyphs(row), QString(perRow, u'm')) << row;
+    }
+    EXPECT_EQ(mo.rowGlyphs(mo.rowCount() - 1).size(),
+              200 - perRow * static_cast<qsizetype>(mo.rowCount() - 1));
+
+    std::string words;
+    for (int i = 0; i < 60; ++i) {
+        words += i % 3 == 0 ? "mot " : "phrase ";
+    }
+    mo.loadText(words);
+    ASSERT_GT(mo.rowCount(), 3u);
+    for (std::uint64_t row = 0; row + 1 < mo.rowCount(); ++row) {
+        const QString glyphs = mo.rowGlyphs(row);
+        EXPECT_TRUE(glyphs.endsWith(u' ')) << row << ": whole words on a row";
+        EXPECT_TRUE(glyphs.startsWith(u'm') || glyphs.startsWith(u'p')) << row;
+        EXPECT_LE(metrics.horizontalAdvance(glyphs.trimmed()), width) << row;
+    }
+}
+
+TEST_F(TextAreaViewTest, ScreenReadersSeeTheTextCaretAndSelection) {
+    mo.loadText("ab\r\nc\xE9");
+    mo.select(1, 4);
+    TextAreaAccessible accessible(&mo);
+    QAccessibleTextInterface* text = accessible.textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(0, 6), QStringLiteral("ab\r\ncé"));
+    EXPECT_EQ(text->cursorPosition(), 5);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 5));
+    text->setSelection(0, 4, 6);
+    EXPECT_EQ(mo.selectedText(), "c\xE9");
+    EXPECT_TRUE(accessible.state().multiLine && accessible.state().editable);
+}

@@ -1,0 +1,55 @@
+#include "text/core/line_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Checks every look-up against the text itself.
+void expectIndexOf(const text::LineIndex& index, const std::string& bytes) {
+    std::size_t line = 0;
+    ASSERT_EQ(index.textLength(), bytes.size());
+    for (std::size_t pos = 0; pos <= bytes.size(); ++pos) {
+        if (pos > 0 && bytes[pos - 1] == '\n') {
+            ++line;
+            ASSERT_EQ(index.lineStart(line), pos);
+        }
+        ASSERT_EQ(index.lineOf(pos), line) << "position " << pos;
+    }
+    ASSERT_EQ(index.lineCount(), line + 1);
+}
+
+}  // namespace
+
+TEST(LineIndex, FollowsEditsBeforeBetweenAndAfterLines) {
+    struct Step {
+        std::size_t position;
+        std::size_t removed;
+        std::string inserted;
+    };
+    std::string bytes = "zero\r\none\r\ntwo\r\nthree";
+    text::LineIndex index;
+    index.reset(bytes);
+    expectIndexOf(index, bytes);
+    // Edits far apart and back, so the split moves both ways.
+    for (const Step& s : {Step{20, 0, "\r\nfour"}, Step{0, 0, "\r\n"}, Step{8, 6, ""},
+                          Step{bytes.size() - 2, 0, "a\r\nb\r\nc"}, Step{3, 4, "X"}, Step{0, 0, ""},
+                          Step{1, 3, "\r\n\r\n"}}) {
+        const std::size_t position = std::min(s.position, bytes.size());
+        const std::size_t removed = std::min(s.removed, bytes.size() - position);
+        bytes.replace(position, removed, s.inserted);
+        index.replace(position, removed, s.inserted);
+        expectIndexOf(index, bytes);
+    }
+}
+
+TEST(LineIndex, EmptyTextHasOneLine) {
+    text::LineIndex index;
+    EXPECT_EQ(index.lineCount(), 1u);
+    EXPECT_EQ(index.lineOf(0), 0u);
+    index.reset("\r\n");
+    EXPECT_EQ(index.lineCount(), 2u);
+    EXPECT_EQ(index.lineOf(2), 1u);
+    EXPECT_EQ(index.lineOf(1), 0u);
+}
