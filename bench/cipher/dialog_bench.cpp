@@ -11,6 +11,7 @@
 #include "cipher/ui/tform2.h"
 #include "fake_services.h"
 #include "platform/ui/text_area.h"
+#include "test_application.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ std::string sampleText(std::size_t size) {
 // One press of a button on a text area holding `start`; the text it leaves
 // must be `expected`.
 void pressOn10MB(benchmark::State& state, bool encrypt) {
+    testApplication();  // widgets need the application first
     FakeServices services;
     TextArea mo(services);
     TForm2 form(services, mo);
