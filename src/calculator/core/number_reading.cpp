@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/trim.h"
+
 namespace calculator {
 namespace {
 
@@ -69,20 +71,10 @@ bool scan(std::string_view text, char separator, std::string& canonical, long& o
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 NumberReading ReadNumber(std::string_view text, char decimalSeparator) {
     std::string canonical;
     long order = 0;
-    if (!scan(TrimBlanks(text), decimalSeparator, canonical, order)) {
+    if (!scan(trimControls(text), decimalSeparator, canonical, order)) {
         return {};
     }
     double value = 0;

@@ -15,8 +15,4 @@ struct NumberReading {
 
 NumberReading ReadNumber(std::string_view text, char decimalSeparator);
 
-// The text without the blanks and control characters (codes up to 32) at
-// either end.
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace calculator
