@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "editor/core/caption.h"
 #include "editor/core/path_names.h"
 
@@ -19,6 +21,20 @@ TEST(PathNames, HelpGuideBesideProgram) {
 TEST(PathNames, InstalledGuideInTheDataFolder) {
     EXPECT_EQ(installedGuidePath("/usr/bin/scrivane"),
               "/usr/share/scrivane/Aide Scrivane v480.chm");
+}
+
+TEST(PathNames, GuideBesideTheProgramWinsThenTheInstalledOne) {
+    const std::string beside = "/usr/bin/Aide Scrivane v480.chm";
+    const std::string installed = "/usr/share/scrivane/Aide Scrivane v480.chm";
+    struct Case {
+        std::set<std::string> present;
+        std::string expected;
+    };
+    for (const Case& c : {Case{{beside, installed}, beside}, Case{{installed}, installed},
+                          Case{{beside}, beside}, Case{{}, beside}}) {
+        const auto exists = [&](const std::string& path) { return c.present.count(path) > 0; };
+        EXPECT_EQ(helpGuideToOpen("/usr/bin/scrivane", exists), c.expected);
+    }
 }
 
 }  // namespace

@@ -165,13 +165,8 @@ QPoint TForm1::noticeCorner() const {
 }
 
 void TForm1::OpenHelpGuide() {
-    const std::string executable = toUtf8(services().executablePath());
-    const QString beside = fromUtf8(helpGuidePath(executable));
-    const QString installed = fromUtf8(installedGuidePath(executable));
-    // A guide beside the program wins; an installed copy keeps its own with
-    // its other data. When neither is there, the notice names the first.
-    const bool useInstalled = !QFileInfo::exists(beside) && QFileInfo::exists(installed);
-    openHelpFile(useInstalled ? installed : beside);
+    const auto exists = [](const std::string& path) { return QFileInfo::exists(fromUtf8(path)); };
+    openHelpFile(fromUtf8(helpGuideToOpen(toUtf8(services().executablePath()), exists)));
 }
 
 void TForm1::OpenExeHelp() {

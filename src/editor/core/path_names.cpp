@@ -15,3 +15,10 @@ std::string helpGuidePath(const std::string& executablePath) {
 std::string installedGuidePath(const std::string& executablePath) {
     return installedDataFolder(executablePath) + kHelpGuideName;
 }
+
+std::string helpGuideToOpen(const std::string& executablePath,
+                            const std::function<bool(const std::string&)>& exists) {
+    const std::string beside = helpGuidePath(executablePath);
+    const std::string installed = installedGuidePath(executablePath);
+    return !exists(beside) && exists(installed) ? installed : beside;
+}
