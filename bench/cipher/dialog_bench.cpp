@@ -10,8 +10,8 @@
 #include "cipher/ui/password_edit.h"
 #include "cipher/ui/tform2.h"
 #include "fake_services.h"
-#include "platform/ui/text_area.h"
 #include "test_application.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

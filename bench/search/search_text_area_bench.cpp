@@ -10,8 +10,8 @@
 #include "editor/ui/replace_all_in_text.h"
 #include "editor/ui/transform_selection.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/text_area.h"
 #include "search_reference.h"
+#include "text/ui/text_area.h"
 #include "texts.h"
 
 namespace {

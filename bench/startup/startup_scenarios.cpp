@@ -8,7 +8,7 @@
 #include "app/ui/tform1.h"
 #include "platform/core/cp1252.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 std::string frenchDocument(std::size_t bytes) {
     // Written in UTF-8 for reading; every character has a code page byte.

@@ -20,7 +20,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/ui/app_setup.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "editor/ui/transform_selection.h"
 #include "french_text.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "icon_picture.h"
 #include "platform/ui/app_icons.h"
 #include "platform/ui/radio_group.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "fake_services.h"
 #include "latin1.h"
 #include "platform/core/cp1252.h"
-#include "platform/ui/text_area.h"
 #include "search_reference.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

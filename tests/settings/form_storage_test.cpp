@@ -18,10 +18,10 @@
 #include <string>
 
 #include "fake_services.h"
-#include "platform/ui/text_area.h"
 #include "settings/ui/control_bindings.h"
 #include "settings/ui/window_geometry.h"
 #include "temp_folder.h"
+#include "text/ui/text_area.h"
 
 using settings::TFormPlacement;
 

@@ -13,7 +13,7 @@
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/replace_dialog.h"
 #include "latin1.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 #include "tform1_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/ui/tform1.h"
 #include "fake_services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 class TForm1Test : public testing::Test {
   protected:

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/core/caption.h"
+#include "app/core/path_names.h"
 #include "app/ui/wintop.h"
-#include "editor/core/caption.h"
-#include "editor/core/path_names.h"
 #include "platform/core/centring.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
 #include "settings/ui/window_geometry.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/core/key_table.h"
-#include "editor/core/menu_entries.h"
+#include "app/core/key_table.h"
+#include "app/core/menu_entries.h"
 #include "platform/core/font_spec.h"
 #include "platform/ui/form.h"
 #include "settings/ui/form_storage.h"

@@ -1,11 +1,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/core/start_file.h"
 #include "app/ui/tform1.h"
-#include "editor/core/start_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

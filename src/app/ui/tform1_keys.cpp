@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <array>
 
+#include "app/core/color_cycle.h"
+#include "app/core/enum_order.h"
+#include "app/core/font_size.h"
 #include "app/ui/tform1.h"
-#include "editor/core/color_cycle.h"
-#include "editor/core/enum_order.h"
-#include "editor/core/font_size.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
 #include "platform/ui/text_codec.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

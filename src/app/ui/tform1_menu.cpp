@@ -4,10 +4,10 @@
 #include <QStyle>
 #include <array>
 
+#include "app/core/enum_order.h"
 #include "app/ui/tform1.h"
-#include "editor/core/enum_order.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "editor/ui/find_in_text.h"
 #include "editor/ui/replace_all_in_text.h"
 #include "editor/ui/replace_dialog.h"
-#include "platform/ui/text_area.h"
 #include "platform/ui/text_codec.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

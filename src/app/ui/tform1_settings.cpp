@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <stdexcept>
 
+#include "app/core/color_cycle.h"
 #include "app/ui/tform1.h"
-#include "editor/core/color_cycle.h"
 #include "platform/ui/services.h"
 #include "settings/ui/control_bindings.h"
 

@@ -4,7 +4,7 @@
 #include "editor/core/rott13.h"
 #include "editor/core/u_conv.h"
 #include "editor/ui/transform_selection.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 void TForm1::MinusculesenMajuscules1Click() {
     if (allows(MenuEntry::MinusculesenMajuscules1)) {

@@ -12,7 +12,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

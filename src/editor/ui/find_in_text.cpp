@@ -1,7 +1,7 @@
 #include "editor/ui/find_in_text.h"
 
 #include "editor/core/search.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 bool FindInText(TextArea& area, const std::string& findText, SearchOptions options) {
     if (findText.empty()) {

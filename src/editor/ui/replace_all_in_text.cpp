@@ -1,7 +1,7 @@
 #include "editor/ui/replace_all_in_text.h"
 
 #include "editor/core/replace_all.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 int ReplaceAllInText(TextArea& area, const std::string& findText, const std::string& replaceText,
                      SearchOptions options) {

@@ -1,6 +1,6 @@
 #include "editor/ui/transform_selection.h"
 
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 void TransformSelection(TextArea& area, void (*transform)(std::string&)) {
     if (area.textLength() == 0 || area.selLength() == 0) {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/ui/text_area.h"
 #include "settings/core/font_object.h"
 #include "settings/core/prop_builders.h"
 #include "settings/core/text_rules.h"
+#include "text/ui/text_area.h"
 
 namespace settings {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/core/menu_entries.h"
+#include "app/core/menu_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/ui/text_area_accessible.h"
+#include "text/ui/text_area_accessible.h"
 
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/ui/glyph_table.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/glyph_table.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

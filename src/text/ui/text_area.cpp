@@ -1,4 +1,4 @@
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,11 +11,11 @@
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/font_convert.h"
-#include "platform/ui/glyph_table.h"
 #include "platform/ui/services.h"
-#include "platform/ui/text_area_accessible.h"
 #include "platform/ui/text_codec.h"
 #include "text/core/word_bounds.h"
+#include "text/ui/glyph_table.h"
+#include "text/ui/text_area_accessible.h"
 
 namespace {
 

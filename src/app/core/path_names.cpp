@@ -1,4 +1,4 @@
-#include "editor/core/path_names.h"
+#include "app/core/path_names.h"
 
 #include "platform/core/data_folder.h"
 

@@ -1,4 +1,4 @@
-#include "editor/core/color_cycle.h"
+#include "app/core/color_cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editor/core/key_table.h"
+#include "app/core/key_table.h"
 
 #include <array>
 
-#include "editor/core/enum_order.h"
+#include "app/core/enum_order.h"
 
 namespace {
 

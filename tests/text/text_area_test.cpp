@@ -1,4 +1,4 @@
-#include "platform/ui/text_area.h"
+#include "text/ui/text_area.h"
 
 #include <gtest/gtest.h>
 

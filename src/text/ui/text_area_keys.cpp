@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/ui/text_area.h"
 #include "text/core/word_bounds.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

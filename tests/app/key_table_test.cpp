@@ -1,4 +1,4 @@
-#include "editor/core/key_table.h"
+#include "app/core/key_table.h"
 
 #include <gtest/gtest.h>
 

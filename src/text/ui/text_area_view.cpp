@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "platform/ui/color_convert.h"
-#include "platform/ui/glyph_table.h"
-#include "platform/ui/text_area.h"
+#include "text/ui/glyph_table.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // input method's questions.
 #include <QInputMethodEvent>
 
-#include "platform/ui/text_area.h"
 #include "platform/ui/text_codec.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "fake_services.h"
-#include "platform/ui/text_area.h"
-#include "platform/ui/text_area_accessible.h"
+#include "text/ui/text_area.h"
+#include "text/ui/text_area_accessible.h"
 
 namespace {
 

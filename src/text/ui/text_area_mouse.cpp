@@ -9,8 +9,8 @@
 #include <QStyleHints>
 
 #include "platform/ui/services.h"
-#include "platform/ui/text_area.h"
 #include "text/core/word_bounds.h"
+#include "text/ui/text_area.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/core/command_line.h"
+#include "app/core/command_line.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "editor/core/caption.h"
-#include "editor/core/path_names.h"
+#include "app/core/caption.h"
+#include "app/core/path_names.h"
 
 namespace {
 

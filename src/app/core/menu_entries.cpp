@@ -1,6 +1,6 @@
-#include "editor/core/menu_entries.h"
+#include "app/core/menu_entries.h"
 
-#include "editor/core/enum_order.h"
+#include "app/core/enum_order.h"
 
 namespace {
 

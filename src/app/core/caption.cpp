@@ -1,6 +1,6 @@
-#include "editor/core/caption.h"
+#include "app/core/caption.h"
 
-#include "editor/core/path_names.h"
+#include "app/core/path_names.h"
 
 std::string fileCaption(const std::string& path) {
     return std::string(kDesignedCaption) + " - " + fileName(path);

@@ -1,6 +1,6 @@
-#include "editor/core/start_file.h"
+#include "app/core/start_file.h"
 
-#include "editor/core/command_line.h"
+#include "app/core/command_line.h"
 
 std::vector<StartFile> startFiles(const StartFileInputs& inputs,
                                   const std::function<bool(const std::string&)>& exists) {

@@ -1,4 +1,4 @@
-#include "editor/core/start_file.h"
+#include "app/core/start_file.h"
 
 #include <gtest/gtest.h>
 

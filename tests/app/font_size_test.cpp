@@ -1,4 +1,4 @@
-#include "editor/core/font_size.h"
+#include "app/core/font_size.h"
 
 #include <gtest/gtest.h>
 

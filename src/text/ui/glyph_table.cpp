@@ -1,4 +1,4 @@
-#include "platform/ui/glyph_table.h"
+#include "text/ui/glyph_table.h"
 
 #include <QFontMetricsF>
 #include <QString>
