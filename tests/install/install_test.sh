@@ -54,7 +54,7 @@ done
 guide="$prefix/share/scrivane/Aide Scrivane v480.chm"
 listing="$(enum_chmLib "$guide" 2>/dev/null)"
 pages=(index demarrer touches menu rechercher transformer fichiers chiffrer
-    scrivane-cipher dates calculette mdp)
+    scrivane-cipher dates calculette mdp apropos)
 for page in "${pages[@]}"; do
     grep -qE "[[:space:]]/$page\.html\$" <<<"$listing"
     check "guide holds $page.html" $?
@@ -84,6 +84,7 @@ contains "guide describes scrivane-cipher's options" scrivane-cipher.html "--pas
 contains "guide describes the dates window" dates.html "Nouvelle date"
 contains "guide describes the calculator window" calculette.html "Calcullette Plus"
 contains "guide describes the password window" mdp.html "Chiffres seuls"
+contains "guide states the licence" apropos.html "GPL-3.0-or-later"
 # The contents are read in the guide's own code page, 1252.
 iconv -f CP1252 -t UTF-8 "$pages_dir/toc.hhc" 2>/dev/null | grep -qF "Générateur de mots de passe"
 check "guide contents in code page 1252" $?
