@@ -89,6 +89,23 @@ contains "guide states the licence" apropos.html "GPL-3.0-or-later"
 iconv -f CP1252 -t UTF-8 "$pages_dir/toc.hhc" 2>/dev/null | grep -qF "Générateur de mots de passe"
 check "guide contents in code page 1252" $?
 
+# --- Documents -------------------------------------------------------------
+doc="$prefix/share/doc/scrivane"
+exists "copyright in share/doc/scrivane" -s "$doc/copyright"
+# Read with Debian's own parser of the copyright format, strictly: every
+# installed file under GPL-3+, whose text is given as Debian ships it.
+/usr/bin/python3 - "$doc/copyright" <<'PARSE'
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = Copyright(f, strict=True)
+assert c.header.format.startswith("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0")
+assert c.find_files_paragraph("usr/bin/scrivane").license.synopsis == "GPL-3+"
+texts = [p.license.text for p in c.all_license_paragraphs() if p.license.synopsis == "GPL-3+"]
+assert any("/usr/share/common-licenses/GPL-3" in t for t in texts)
+PARSE
+check "copyright is machine-readable and states GPL-3+" $?
+
 # --- The installed program finds its guide ---------------------------------
 # A stand-in for the desktop's opener records what the program hands it.
 opener="$work/opener"
