@@ -11,7 +11,8 @@ artifacts="$2"
 mkdir -p "$artifacts"
 program="(installed)"
 source "$(dirname "$0")/../e2e/e2e_helpers.sh"
-require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv
+require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv \
+    dpkg-parsechangelog gzip od
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
@@ -105,6 +106,24 @@ texts = [p.license.text for p in c.all_license_paragraphs() if p.license.synopsi
 assert any("/usr/share/common-licenses/GPL-3" in t for t in texts)
 PARSE
 check "copyright is machine-readable and states GPL-3+" $?
+
+# Compressed as lintian wants: gzip's best level (extra flags 2), no stored
+# name (flag 8) and no time, so that the bytes do not depend on the build.
+compressed_for_debian() {  # compressed_for_debian FILE
+    local header
+    read -ra header <<<"$(od -An -tu1 -N10 "$1")"
+    gzip -t "$1" 2>/dev/null && [ "${header[0]}" = 31 ] && [ "${header[1]}" = 139 ] &&
+        [ $((header[3] & 8)) = 0 ] && [ "${header[4]}${header[5]}${header[6]}${header[7]}" = 0000 ] &&
+        [ "${header[8]}" = 2 ]
+}
+exists "changelog.gz in share/doc/scrivane" -s "$doc/changelog.gz"
+compressed_for_debian "$doc/changelog.gz"
+check "changelog.gz compressed with gzip -9n" $?
+gzip -dc "$doc/changelog.gz" >"$work/changelog" 2>/dev/null
+project_version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source 2>/dev/null)" = scrivane ] &&
+    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>/dev/null)" = "$project_version" ]
+check "changelog is a Debian changelog whose last entry is scrivane $project_version" $?
 
 # --- The installed program finds its guide ---------------------------------
 # A stand-in for the desktop's opener records what the program hands it.
