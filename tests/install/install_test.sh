@@ -12,7 +12,7 @@ mkdir -p "$artifacts"
 program="(installed)"
 source "$(dirname "$0")/../e2e/e2e_helpers.sh"
 require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv \
-    dpkg-parsechangelog gzip od
+    dpkg-parsechangelog gzip od man
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
@@ -124,6 +124,56 @@ project_version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCac
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source 2>/dev/null)" = scrivane ] &&
     [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>/dev/null)" = "$project_version" ]
 check "changelog is a Debian changelog whose last entry is scrivane $project_version" $?
+
+# --- Manual pages -----------------------------------------------------------
+# French pages, in fr and in the default hierarchy alike; each must read with
+# man without a warning from the formatter.
+manual_text() {  # manual_text PAGE-FILE: the page as man shows it, on one line
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>"$work/man.err" |
+        tr -s '[:space:]' ' '
+    [ "${PIPESTATUS[0]}" -eq 0 ] && [ ! -s "$work/man.err" ]
+}
+man_section() {  # man_section PAGE-FILE TITLE: that section's lines
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$1" 2>/dev/null |
+        sed -n "/^$2\$/,/^[^ ]/{/^ /p}"
+}
+for page in scrivane scrivane-cipher; do
+    for dir in man1 fr/man1; do
+        exists "$page(1) in share/man/$dir" -s "$prefix/share/man/$dir/$page.1.gz"
+        compressed_for_debian "$prefix/share/man/$dir/$page.1.gz"
+        check "$page(1) in share/man/$dir compressed with gzip -9n" $?
+    done
+    cmp -s "$prefix/share/man/man1/$page.1.gz" "$prefix/share/man/fr/man1/$page.1.gz"
+    check "$page(1) the same French page in both hierarchies" $?
+    manual_text "$prefix/share/man/man1/$page.1.gz" >"$work/$page.txt"
+    check "$page(1) reads with man -l, without warnings" $?
+    [ -z "$(cat "$work/man.err")" ] || cat "$work/man.err"
+    grep -qF "NOM $page - " "$work/$page.txt"
+    check "$page(1) has its name line" $?
+    man_section "$prefix/share/man/man1/$page.1.gz" "CODE DE RETOUR" >"$work/$page.status"
+    grep -qE '^ +0 ' "$work/$page.status"
+    check "$page(1) gives its exit statuses" $?
+done
+for text in "SYNOPSIS scrivane [FICHIER]" "scrivane.ini" "scrivane.txt" \
+    "~/.config/Scrivane/scrivane.ini" "~/.local/share/Scrivane/scrivane.txt" \
+    "/usr/share/scrivane/Aide Scrivane v480.chm" "XDG_CONFIG_HOME" "XDG_DATA_HOME"; do
+    grep -qF -- "$text" "$work/scrivane.txt"
+    check "scrivane(1) names $text" $?
+done
+# Every option and every --version value the tool's own help lists.
+help="$("$prefix/bin/scrivane-cipher" --help)"
+man_section "$prefix/share/man/man1/scrivane-cipher.1.gz" OPTIONS >"$work/options"
+options="$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)"
+versions="$(grep -oE -- '--version [^ ]+' <<<"$help" | cut -d' ' -f2 | tr '|' '\n'
+    grep -oE '\b[0-9]{3}\b' <<<"$help")"
+for word in $options $(sort -u <<<"$versions") --help -h; do
+    grep -qwF -- "$word" "$work/options"
+    check "scrivane-cipher(1) describes $word" $?
+done
+for status in 1 2; do
+    grep -qE "^ +$status " "$work/scrivane-cipher.status"
+    check "scrivane-cipher(1) gives exit status $status" $?
+done
 
 # --- The installed program finds its guide ---------------------------------
 # A stand-in for the desktop's opener records what the program hands it.
