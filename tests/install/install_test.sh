@@ -137,6 +137,9 @@ man_section() {  # man_section PAGE-FILE TITLE: that section's lines
     LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$1" 2>/dev/null |
         sed -n "/^$2\$/,/^[^ ]/{/^ /p}"
 }
+# The exit statuses each program gives (scrivane: 134 when Qt aborts for
+# want of a display).
+declare -A statuses=([scrivane]="0 134" [scrivane-cipher]="0 1 2")
 for page in scrivane scrivane-cipher; do
     for dir in man1 fr/man1; do
         exists "$page(1) in share/man/$dir" -s "$prefix/share/man/$dir/$page.1.gz"
@@ -150,10 +153,13 @@ for page in scrivane scrivane-cipher; do
     [ -z "$(cat "$work/man.err")" ] || cat "$work/man.err"
     grep -qF "NOM $page - " "$work/$page.txt"
     check "$page(1) has its name line" $?
-    man_section "$prefix/share/man/man1/$page.1.gz" "CODE DE RETOUR" >"$work/$page.status"
-    grep -qE '^ +0 ' "$work/$page.status"
-    check "$page(1) gives its exit statuses" $?
+    man_section "$prefix/share/man/man1/$page.1.gz" "CODE DE RETOUR" >"$work/status"
+    for status in ${statuses[$page]}; do
+        grep -qE "^ +$status " "$work/status"
+        check "$page(1) gives exit status $status" $?
+    done
 done
+# shellcheck disable=SC2088 # the page's own words, a tilde and all
 for text in "SYNOPSIS scrivane [FICHIER]" "scrivane.ini" "scrivane.txt" \
     "~/.config/Scrivane/scrivane.ini" "~/.local/share/Scrivane/scrivane.txt" \
     "/usr/share/scrivane/Aide Scrivane v480.chm" "XDG_CONFIG_HOME" "XDG_DATA_HOME"; do
@@ -169,10 +175,6 @@ versions="$(grep -oE -- '--version [^ ]+' <<<"$help" | cut -d' ' -f2 | tr '|' '\
 for word in $options $(sort -u <<<"$versions") --help -h; do
     grep -qwF -- "$word" "$work/options"
     check "scrivane-cipher(1) describes $word" $?
-done
-for status in 1 2; do
-    grep -qE "^ +$status " "$work/scrivane-cipher.status"
-    check "scrivane-cipher(1) gives exit status $status" $?
 done
 
 # --- The installed program finds its guide ---------------------------------
