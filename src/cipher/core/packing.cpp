@@ -96,10 +96,13 @@ bool isCanonicalPacking(std::string_view chars) {
     if (rest == 1) {
         return false;
     }
-    bool outside = false;
-    for (const char c : chars) {  // no early exit: the loop stays wide
-        outside |= static_cast<unsigned>(valueOf(static_cast<unsigned char>(c))) > 63u;
+    // Byte arithmetic and no early exit, so the loop runs wide: a character
+    // of the alphabet minus ";" has its top two bits clear.
+    unsigned char topBits = 0;
+    for (const char c : chars) {
+        topBits |= static_cast<unsigned char>(static_cast<unsigned char>(c) - kAlphabetFirst);
     }
+    const bool outside = (topBits & 0xC0) != 0;
     if (outside || rest == 0) {
         return !outside;
     }

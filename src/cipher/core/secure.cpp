@@ -86,10 +86,13 @@ std::optional<std::string> decipher(std::string_view text, std::string_view pass
     if (!header || !acceptableLimits(header->limits)) {
         return std::nullopt;
     }
-    const std::string sealed = unpackPrintable(*body);
+    std::string sealed = largeBuffer(unpackedLength(body->size()));
+    sealed.resize(unpackedLength(body->size()));
+    unpackRange(*body, 0, sealed.size(), sealed.data());
     Key key;
     deriveKey(password, header->salt, header->limits, key);
-    std::string plain(sealed.size() - kHeaderSize - kTagSize, '\0');
+    std::string plain = largeBuffer(sealed.size() - kHeaderSize - kTagSize);
+    plain.resize(sealed.size() - kHeaderSize - kTagSize);
     const int opened = crypto_aead_xchacha20poly1305_ietf_decrypt(
         bytesOf(plain), nullptr, nullptr, bytesOf(sealed) + kHeaderSize,
         sealed.size() - kHeaderSize, bytesOf(sealed), kHeaderSize, header->nonce.data(),
