@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "cipher/core/any_version.h"
 #include "cipher/core/cipher.h"
@@ -53,6 +55,22 @@ QStringList settingsLines(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
+// Fake services that also note whether the busy cursor was up when each box
+// opened: it shows while the cipher works, never over a box.
+class CursorNotingServices : public FakeServices {
+  public:
+    void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override {
+        busyAtBoxes.push_back(QApplication::overrideCursor() != nullptr);
+        FakeServices::showNotice(owner, text, topLeft);
+    }
+    bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override {
+        busyAtBoxes.push_back(QApplication::overrideCursor() != nullptr);
+        return FakeServices::askYesNo(owner, text, topLeft);
+    }
+
+    std::vector<bool> busyAtBoxes;
+};
+
 // The dialog over a text area, as the main window holds them.
 class TForm2Test : public ::testing::Test {
   protected:
@@ -76,7 +94,7 @@ class TForm2Test : public ::testing::Test {
         typeInto(form->MDP, password);
     }
 
-    FakeServices services;
+    CursorNotingServices services;
     TextArea mo{services};
     std::unique_ptr<TForm2> form = std::make_unique<TForm2>(services, mo);
 };
@@ -314,6 +332,8 @@ TEST_F(TForm2Test, SecureTextThatDoesNotOpenIsLeftAsItWasWithANotice) {
         EXPECT_TRUE(form->Button2->isEnabled());
     }
     EXPECT_TRUE(services.questions.empty());
+    EXPECT_EQ(services.busyAtBoxes, std::vector<bool>(std::size(cases), false));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TForm2Test, LegacyDecryptionThatIsNoTextAsksAndNoKeepsTheText) {
@@ -337,6 +357,8 @@ TEST_F(TForm2Test, LegacyDecryptionThatIsNoTextAsksAndNoKeepsTheText) {
         EXPECT_EQ(mo.isModified(), replace);
         EXPECT_TRUE(services.notices.empty());
     }
+    EXPECT_EQ(services.busyAtBoxes, std::vector<bool>({false, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TForm2Test, SecureVersionIsStoredAsItemThree) {
@@ -348,6 +370,7 @@ TEST_F(TForm2Test, SecureVersionIsStoredAsItemThree) {
               QStringList({"[TForm2]", "FormVersion=0", "RadioGroup1_ItemIndex=3"}));
     form = std::make_unique<TForm2>(services, mo);
     form->create();
+    EXPECT_EQ(form->SecureLimits, cipher::secure::kDefaultLimits) << "the program's own cost";
     open();
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), cipher::kSecureVersion);
 }

@@ -248,7 +248,9 @@ TEST_F(Tool, ProgramSecureVersionRefusesAWrongPassword) {
     EXPECT_EQ(status(tool + " decrypt --version 470 --password-file '" + pw + "' '" + packed +
                      "' > '" + back + "'"),
               0);
-    std::ifstream backFile(back, std::ios::binary);
+    std::ifstream packedFile(packed, std::ios::binary), backFile(back, std::ios::binary);
+    const std::string packedText{std::istreambuf_iterator<char>(packedFile), {}};
+    EXPECT_EQ(cipher::secure::textLimits(packedText), cipher::secure::kDefaultLimits);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backFile), {}),
               "Rendez-vous \xE0 midi\r\n");
     EXPECT_EQ(status(tool + " decrypt --version secure --password-file '" + wrong + "' '" + packed +
