@@ -56,7 +56,6 @@ std::string encipher(std::string_view text, std::string_view password, int versi
         packInto(std::string_view(chunk.data(), size), packed.data());
         out.append(packed.data(), packedLength(size));
     }
-    wipeBytes(chunk.data(), chunk.size());  // the last plain bytes
     return out;
 }
 
@@ -71,7 +70,7 @@ std::string decipher(std::string_view packed, std::string_view password, int ver
         keystream.apply(bytesOf(chunk.data(), size));
         out.append(chunk.data(), size);
     }
-    wipeBytes(chunk.data(), chunk.size());
+    wipeBytes(chunk.data(), chunk.size());  // the last plain bytes
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -19,6 +20,13 @@ static_assert(kKeySize == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 // The header's bytes unpack from whole groups only.
 constexpr std::size_t kHeaderGroupsSize = (kHeaderSize + 2) / 3 * 3;
+
+// size bytes to be overwritten, on huge pages where the system offers them.
+std::string buffer(std::size_t size) {
+    std::string s = largeBuffer(size);
+    s.resize(size);
+    return s;
+}
 
 const unsigned char* bytesOf(std::string_view s) {
     return reinterpret_cast<const unsigned char*>(s.data());
@@ -65,17 +73,15 @@ std::string encipher(std::string_view text, std::string_view password, const Lim
     Key key;
     deriveKey(password, header.salt, limits, key);
 
-    std::string sealed(kHeaderSize + text.size() + kTagSize, '\0');
+    std::string sealed = buffer(kHeaderSize + text.size() + kTagSize);
     writeHeader(header, bytesOf(sealed));
     unsigned long long sealedSize = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
         bytesOf(sealed) + kHeaderSize, &sealedSize, bytesOf(text), text.size(), bytesOf(sealed),
         kHeaderSize, nullptr, header.nonce.data(), key.data());
 
-    const std::size_t size = kMarker.size() + packedLength(sealed.size());
-    std::string out = largeBuffer(size);
-    out.append(kMarker);
-    out.resize(size);
+    std::string out = buffer(kMarker.size() + packedLength(sealed.size()));
+    std::copy(kMarker.begin(), kMarker.end(), out.begin());
     packInto(sealed, out.data() + kMarker.size());
     return out;
 }
@@ -86,13 +92,11 @@ std::optional<std::string> decipher(std::string_view text, std::string_view pass
     if (!header || !acceptableLimits(header->limits)) {
         return std::nullopt;
     }
-    std::string sealed = largeBuffer(unpackedLength(body->size()));
-    sealed.resize(unpackedLength(body->size()));
+    std::string sealed = buffer(unpackedLength(body->size()));
     unpackRange(*body, 0, sealed.size(), sealed.data());
     Key key;
     deriveKey(password, header->salt, header->limits, key);
-    std::string plain = largeBuffer(sealed.size() - kHeaderSize - kTagSize);
-    plain.resize(sealed.size() - kHeaderSize - kTagSize);
+    std::string plain = buffer(sealed.size() - kHeaderSize - kTagSize);
     const int opened = crypto_aead_xchacha20poly1305_ietf_decrypt(
         bytesOf(plain), nullptr, nullptr, bytesOf(sealed) + kHeaderSize,
         sealed.size() - kHeaderSize, bytesOf(sealed), kHeaderSize, header->nonce.data(),
