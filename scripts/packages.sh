@@ -9,6 +9,7 @@ SCRIVANE_PACKAGES=(
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
     librsvg2-bin fp-utils desktop-file-utils libchm-bin
     python3-debian man-db lintian
+    pkg-config libsodium-dev
 )
 
 scrivane_install_packages() {

@@ -36,7 +36,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "Package: scrivane" $?
 # Each dependency, in a list that dpkg-shlibdeps fills from the binaries.
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
-    qt6-translations-l10n; do
+    qt6-translations-l10n libsodium23; do
     field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$dependency"
     check "depends on $dependency" $?
 done
