@@ -8,6 +8,7 @@ SCRIVANE_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
     librsvg2-bin fp-utils desktop-file-utils libchm-bin
+    libhunspell-dev hunspell-fr poppler-utils pkg-config
 )
 
 scrivane_install_packages() {
