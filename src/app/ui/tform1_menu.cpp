@@ -160,6 +160,8 @@ void TForm1::Imprimer1Click() {
     const QString title = QString::fromStdString(fileName(currentFileName_.toStdString()));
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Scrivane"));
+    // The page's own margins, which the dialog may change.
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     const QString pdf =
         QString::fromStdString(withExtension(currentFileName_.toStdString(), ".pdf"));
     if (!services().printDialog(this, printer, pdf)) {
