@@ -106,6 +106,22 @@ TEST_F(SpellingTest, SuggestionsAddAndIgnoreGoAboveTheMenuOnAMisspelledWordOnly)
     EXPECT_EQ(captions(), QStringList{"Quitter"});
 }
 
+TEST_F(SpellingTest, ARightClickCountsOnTheWordItselfOnly) {
+    mo.loadText("le solei");
+    spelling.setActive(true);
+    const auto clickAt = [&](int x) {
+        spelling.prepareMenuAt(menu, QPoint(x, mo.rectOfPosition(0).center().y()));
+        return captions().size() > 1;
+    };
+    const int start = mo.rectOfPosition(3).left();
+    const int end = mo.rectOfPosition(8).left();
+    EXPECT_TRUE(clickAt(start + 1));
+    EXPECT_TRUE(clickAt(end - 1));
+    EXPECT_FALSE(clickAt(end + 20));   // past the end of the row
+    EXPECT_FALSE(clickAt(start - 2));  // in the blank before it
+    EXPECT_FALSE(clickAt(1));
+}
+
 TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoStep) {
     mo.loadText("le solei brille");
     spelling.setActive(true);
@@ -188,6 +204,12 @@ TEST_F(SpellingTest, AMalformedPersonalListIsIgnoredWithANoticeAndKept) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].contains(QString::fromUtf8("est illisible ; elle est ignorée.")));
     EXPECT_TRUE(redUnder(3, 8));
+    // A word added then holds for the run, and the list is not written.
+    spelling.prepareMenu(menu, 5);
+    entry("Ajouter au dictionnaire")->trigger();
+    EXPECT_FALSE(redUnder(3, 8));
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[1].contains(QString::fromUtf8("ajouté que jusqu'à la fermeture.")));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_EQ(list.readAll(), "solei\n\xE9t\xE9\n");
 }

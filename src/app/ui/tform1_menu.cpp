@@ -115,7 +115,7 @@ void TForm1::createMenu() {
 }
 
 void TForm1::popupMenuAt(QPoint viewportPoint) {
-    spelling->prepareMenu(*PopupMenu1, mo->positionAtPoint(viewportPoint));
+    spelling->prepareMenuAt(*PopupMenu1, viewportPoint);
     PopupMenu1->popup(mo->viewport()->mapToGlobal(viewportPoint));
 }
 

@@ -112,6 +112,7 @@ bool Spelling::load() {
 void Spelling::loadPersonalWords() {
     const spelling::PersonalWords list =
         spelling::readPersonalWords(personalListPath_.toStdString());
+    personalListUsable_ = list.usable;
     if (!list.usable) {
         notify_(QStringLiteral("La liste de mots personnelle %1 est illisible ; elle est ignorée.")
                     .arg(QDir::toNativeSeparators(personalListPath_)));

@@ -3,6 +3,7 @@
 // turns it on, the red wavy underline of the rows painted, and the entries
 // the right-click menu gains on a misspelled word.
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ class Spelling : public QObject {
     // position (none when the word there is spelled right); the entries of
     // the previous opening are removed first.
     void prepareMenu(QMenu& menu, std::size_t position);
+    // The same for a right-click at a point of the text area's viewport:
+    // only on the word itself, not in the blank beside it or past the end
+    // of its row.
+    void prepareMenuAt(QMenu& menu, QPoint viewportPoint);
 
   private:
     bool load();
@@ -71,6 +76,7 @@ class Spelling : public QObject {
     QString personalListPath_;
     std::unique_ptr<spelling::SpellChecker> checker_;
     bool failed_ = false;
+    bool personalListUsable_ = true;
     bool active_ = false;
     std::vector<QAction*> menuEntries_;
 };

@@ -54,6 +54,19 @@ void Spelling::prepareMenu(QMenu& menu, std::size_t position) {
     menuEntries_.push_back(menu.insertSeparator(first));
 }
 
+void Spelling::prepareMenuAt(QMenu& menu, QPoint viewportPoint) {
+    const std::size_t position = area_.positionAtPoint(viewportPoint);
+    const std::optional<text::ByteRange> range =
+        active_ && checker_ != nullptr ? checker_->misspelledAt(area_.document(), position)
+                                       : std::nullopt;
+    const bool beside =
+        range &&
+        ((position == range->end && viewportPoint.x() > area_.rectOfPosition(range->end).left()) ||
+         (position == range->start &&
+          viewportPoint.x() < area_.rectOfPosition(range->start).left()));
+    prepareMenu(menu, beside ? SIZE_MAX : position);
+}
+
 // Through the text area's own editing, as one undoable step; not when the
 // text has changed under the open menu.
 void Spelling::replaceWord(text::ByteRange range, const std::string& word, const std::string& by) {
@@ -65,9 +78,17 @@ void Spelling::replaceWord(text::ByteRange range, const std::string& word, const
     area_.replaceSelection(by);
 }
 
+// A list that could not be read is not written to either: the word then
+// holds for this run only.
 void Spelling::addToPersonalList(const std::string& word) {
     checker_->accept(word);
     repaint();
+    if (!personalListUsable_) {
+        notify_(QStringLiteral("La liste de mots personnelle %1 est illisible : le mot n'est "
+                               "ajouté que jusqu'à la fermeture.")
+                    .arg(QDir::toNativeSeparators(personalListPath_)));
+        return;
+    }
     if (!spelling::appendPersonalWord(personalListPath_.toStdString(), word)) {
         notify_(QStringLiteral("Impossible d'ajouter le mot à %1")
                     .arg(QDir::toNativeSeparators(personalListPath_)));
