@@ -70,6 +70,24 @@ TEST_F(SpellingMenuTest, OffByDefaultThenOnFromTheMenuAndKeptForTheNextRun) {
     EXPECT_TRUE(form->spelling->isActive());
 }
 
+TEST_F(SpellingMenuTest, ADictionaryThatFailsToLoadLeavesTheEntryOffAndDisabled) {
+    create();
+    form->spelling->setDictionarySource(
+        {[] { return true; },
+         []() -> std::unique_ptr<spelling::Dictionary> { throw std::runtime_error("malformed"); }});
+    start();
+    form->mo->loadText("le solei");
+    form->PopupMenu1Popup();
+    form->Vrificationorthographique1->trigger();
+    const QString failed = QString::fromUtf8("Le dictionnaire français n'a pas pu être chargé.");
+    EXPECT_EQ(noticeTexts(), std::vector<QString>{failed});
+    EXPECT_FALSE(form->Vrificationorthographique1->isChecked());
+    form->PopupMenu1Popup();
+    EXPECT_FALSE(form->Vrificationorthographique1->isEnabled());
+    EXPECT_EQ(form->Vrificationorthographique1->toolTip(), failed);
+    EXPECT_EQ(text(), "le solei");
+}
+
 TEST_F(SpellingMenuTest, RightClickOnAMisspelledWordPutsItsEntriesAboveTheMenu) {
     createWithDictionary();
     start();
