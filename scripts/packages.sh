@@ -10,6 +10,7 @@ SCRIVANE_PACKAGES=(
     librsvg2-bin fp-utils desktop-file-utils libchm-bin
     python3-debian man-db lintian
     pkg-config libsodium-dev
+    libhunspell-dev hunspell-fr poppler-utils
 )
 
 scrivane_install_packages() {

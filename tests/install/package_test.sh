@@ -42,6 +42,10 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa
 done
 field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF xchm
 check "recommends a viewer of .chm files (xchm)" $?
+field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -q '^libhunspell'
+check "depends on the Hunspell library" $?
+field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF hunspell-fr
+check "recommends the French dictionary (hunspell-fr)" $?
 
 contents="$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')"
 for file in ./usr/bin/scrivane ./usr/bin/scrivane-cipher \

@@ -10,6 +10,7 @@
 
 #include "platform/core/font_spec.h"
 
+class QPrinter;
 class QWidget;
 
 struct FileDialogRequest {
@@ -61,6 +62,9 @@ class Services {
     virtual std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) = 0;
     virtual std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) = 0;
     virtual std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) = 0;
+    // The print dialog, which sets up printer; false when cancelled. With
+    // no printer on the system it proposes printing to the PDF file given.
+    virtual bool printDialog(QWidget* owner, QPrinter& printer, const QString& proposedPdf) = 0;
 
     // The running program's real path, and the two files named after it
     // (".txt" and ".ini"), moved to the user's folders when the program's

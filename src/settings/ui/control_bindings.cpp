@@ -1,5 +1,6 @@
 #include "settings/ui/control_bindings.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,16 @@ std::unique_ptr<BoundComponent> bindCheckBox(QObject& object, const Component&) 
     auto c = component(box, "TCheckBox");
     c->Add(BooleanProp(
         "Checked", [&box] { return box.isChecked(); }, [&box](bool on) { box.setChecked(on); }));
+    return c;
+}
+
+// A checkable menu entry; setting it fires toggled, as for a check box.
+std::unique_ptr<BoundComponent> bindAction(QObject& object, const Component&) {
+    auto& action = static_cast<QAction&>(object);
+    auto c = component(action, "TMenuItem");
+    c->Add(BooleanProp(
+        "Checked", [&action] { return action.isChecked(); },
+        [&action](bool on) { action.setChecked(on); }));
     return c;
 }
 
@@ -160,6 +171,7 @@ const Binding kBindings[] = {
     {is<QButtonGroup>, bindButtonGroup},
     {is<QTabWidget>, bindTabWidget},
     {is<QLabel>, bindLabel},
+    {is<QAction>, bindAction},
 };
 
 }  // namespace
