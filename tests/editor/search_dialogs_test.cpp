@@ -2,6 +2,7 @@
 // buttons and keys that make requests, and closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,21 @@ QStringList texts(const QWidget& dialog) {
     for (auto* box : dialog.findChildren<QGroupBox*>())
         all << box->title();
     return all;
+}
+
+// The controls that Tab visits from the find field, until it comes back to it.
+std::vector<QWidget*> tabRound(SearchDialog& dialog) {
+    dialog.setFindText("a");  // the buttons need a find text
+    dialog.execute();
+    QApplication::setActiveWindow(&dialog);
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+        if (visited.back() == dialog.FindEdit)
+            break;
+    }
+    return visited;
 }
 
 class SearchDialogs : public ::testing::Test {
@@ -112,6 +128,21 @@ TEST_F(SearchDialogs, ReplaceButtonsSayWhichRequest) {
     replace.ReplaceButton->click();
     EXPECT_EQ(requests, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(finds, 0);
+}
+
+// A user who types the find text, Tab and the replacement, then "Remplacer
+// tout", replaces with what was typed.
+TEST_F(SearchDialogs, TabGoesFromTheFieldsToTheOptionsToTheButtons) {
+    EXPECT_EQ(
+        tabRound(replace),
+        (std::vector<QWidget*>{replace.ReplaceEdit, replace.WholeWordBox, replace.MatchCaseBox,
+                               replace.FindNextButton, replace.ReplaceButton,
+                               replace.ReplaceAllButton, replace.CancelButton, replace.FindEdit}));
+    // Tab enters the direction group once, at its first button; the arrow
+    // keys move within it.
+    EXPECT_EQ(tabRound(find),
+              (std::vector<QWidget*>{find.WholeWordBox, find.MatchCaseBox, find.UpButton,
+                                     find.FindNextButton, find.CancelButton, find.FindEdit}));
 }
 
 }  // namespace

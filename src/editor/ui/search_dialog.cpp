@@ -43,6 +43,7 @@ void SearchDialog::addOptionBoxes() {
     MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
     options_->addWidget(WholeWordBox, 0, 0);
     options_->addWidget(MatchCaseBox, 1, 0);
+    tabOptions_ = {WholeWordBox, MatchCaseBox};
 }
 
 void SearchDialog::addStandardButtons() {
@@ -73,6 +74,7 @@ SearchOptions SearchDialog::options() const {
 }
 
 void SearchDialog::execute() {
+    orderTabs();
     show();
     raise();
     activateWindow();
@@ -87,6 +89,7 @@ QLineEdit* SearchDialog::addField(const QString& label) {
     caption->setBuddy(edit);
     fields_->addWidget(caption, row, 0);
     fields_->addWidget(edit, row, 1);
+    tabFields_.push_back(edit);
     return edit;
 }
 
@@ -102,6 +105,24 @@ QPushButton* SearchDialog::addButton(const QString& caption, std::function<void(
 
 void SearchDialog::addBesideOptions(QWidget* widget) {
     options_->addWidget(widget, 0, 1, 2, 1);
+    for (QWidget* control : widget->findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabOptions_.push_back(control);
+    }
+}
+
+// As the platform's own find and replace dialogs: the text fields, the
+// options, then the buttons from top to bottom; a control added by a derived
+// dialog would otherwise come after all those of the base.
+void SearchDialog::orderTabs() {
+    std::vector<QWidget*> order = tabFields_;
+    order.insert(order.end(), tabOptions_.begin(), tabOptions_.end());
+    for (int i = 0; i < buttons_->count(); ++i) {
+        if (QWidget* button = buttons_->itemAt(i)->widget(); button != nullptr)
+            order.push_back(button);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void SearchDialog::needsFindText(QPushButton* button) {

@@ -54,9 +54,12 @@ class SearchDialog : public QDialog {
     void addOptionBoxes();
     void addStandardButtons();
     void updateButtons();
+    void orderTabs();
 
     QGridLayout* fields_ = nullptr;
     QGridLayout* options_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     std::vector<QPushButton*> findTextButtons_;
+    std::vector<QWidget*> tabFields_;
+    std::vector<QWidget*> tabOptions_;
 };
