@@ -4,7 +4,8 @@
 # by it; the settings file keeps that outer rectangle and the next start
 # puts the window there again. A text that cannot be written at the close
 # makes the program ask: "Non", the default, keeps it running with the text;
-# "Oui" ends it. Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
+# "Oui" ends it. The calculator window opens with the focus on "&Quitter":
+# a key typed at once leaves the stored result alone. Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
@@ -13,8 +14,10 @@ mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_helpers.sh"
 require_tools import
 
-# Entries above the bottom of the menu: Quitter.
+# Entries above the bottom of the menu: Quitter, Générateur de MDP,
+# Calculette Plus...
 quit_entry=1
+calculator_entry=3
 # The display is 1024 x 768: ((1024 - 473) / 2, (768 - 530) / 2).
 designed="275 119 473 530"
 
@@ -68,5 +71,24 @@ wait_for_exit
 check "failed save at close: \"Oui\" ends the program" $?
 [ -d "$folder/scrivane.txt" ]
 check "failed save at close: nothing written" $?
+
+rmdir "$folder/scrivane.txt"
+start_app "$folder"
+id="$(window_titled "Scrivane v480")"
+choose_from_bottom_of_menu "$id" "$calculator_entry"
+window_titled "Calcullette Plus" >/dev/null
+check "calculator window opens" $?
+xdotool type --delay 30 "q"
+sleep 0.3
+import -window root "$artifacts/calculator-window-focus.png"
+xdotool key alt+q
+wait_hidden "Calcullette Plus"
+check "calculator window: Alt+Q closes it" $?
+id="$(window_titled "Scrivane v480")"
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+settings="$folder/scrivane.ini"
+[ "$(ini_value TForm11 Resultat_Text)" = "0" ]
+check "calculator window: the key typed at once left the result as it was" $?
 
 finish
