@@ -201,6 +201,9 @@ TEST_F(CalculatorDialogTest, CopyAndPasteFromKeysAndMenu) {
     typeKeys(&form, "5/0=");
     form.Copier1->trigger();
     EXPECT_EQ(services.clipboard, "Error");
+    services.clipboard = "8";  // the menu's paste still acts in the error state
+    form.Coller1->trigger();
+    EXPECT_EQ(display(form), "8");
 }
 
 TEST_F(CalculatorDialogTest, OverflowReachesTheErrorBoxAndTheDialogGoesOn) {
