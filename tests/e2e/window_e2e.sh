@@ -3,9 +3,10 @@
 # main window's outer size, frame included, is 473 x 530 and it is centred
 # by it; the settings file keeps that outer rectangle and the next start
 # puts the window there again. A text that cannot be written at the close
-# makes the program ask: "Non", the default, keeps it running with the text;
-# "Oui" ends it. The calculator window opens with the focus on "&Quitter":
-# a key typed at once leaves the stored result alone. Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
+# makes the program ask: "&Non", the default, keeps it running with the
+# text; "&Oui" (Alt+O) ends it. The calculator window opens with the focus
+# on "&Quitter": a key typed at once leaves the stored result alone.
+# Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
@@ -66,9 +67,9 @@ check "failed save at close: the window is still there" $?
 
 choose_from_bottom_of_menu "$id" "$quit_entry"
 window_titled "Scrivane" >/dev/null
-xdotool key Tab space
+xdotool key alt+o
 wait_for_exit
-check "failed save at close: \"Oui\" ends the program" $?
+check "failed save at close: \"&Oui\" (Alt+O) ends the program" $?
 [ -d "$folder/scrivane.txt" ]
 check "failed save at close: nothing written" $?
 

@@ -15,6 +15,7 @@
 #include "editor/ui/replace_dialog.h"
 #include "fake_services.h"
 #include "latin1.h"
+#include "mnemonics.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ class SearchDialogs : public ::testing::Test {
 TEST_F(SearchDialogs, ShowTheirFrenchTexts) {
     EXPECT_EQ(find.windowTitle(), "Rechercher");
     EXPECT_EQ(replace.windowTitle(), "Remplacer");
-    for (const char* text : {"Rechercher :", "Mot entier uniquement", "Respecter la casse",
-                             "Direction", "Haut", "Bas", "Suivant", "Annuler"}) {
+    for (const char* text : {"&Rechercher :", "Mot &entier uniquement", "Respecter la &casse",
+                             "Direction", "&Haut", "&Bas", "&Suivant", "&Annuler"}) {
         EXPECT_TRUE(texts(find).contains(text)) << text;
     }
     for (const char* text :
-         {"Rechercher :", "Remplacer par :", "Mot entier uniquement", "Respecter la casse",
-          "Suivant", "Remplacer", "Remplacer tout", "Annuler"}) {
+         {"Rec&hercher :", "Remplacer &par :", "Mot &entier uniquement", "Respecter la &casse",
+          "&Suivant", "&Remplacer", "Remplacer &tout", "&Annuler"}) {
         EXPECT_TRUE(texts(replace).contains(text)) << text;
     }
     EXPECT_FALSE(texts(replace).contains("Direction"));
@@ -128,6 +129,17 @@ TEST_F(SearchDialogs, ReplaceButtonsSayWhichRequest) {
     replace.ReplaceButton->click();
     EXPECT_EQ(requests, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(finds, 0);
+}
+
+// Alt and a letter reaches every control, each by a letter of its own.
+TEST_F(SearchDialogs, EveryButtonHasAnAcceleratorOfItsOwn) {
+    for (const SearchDialog* dialog :
+         {static_cast<SearchDialog*>(&find), static_cast<SearchDialog*>(&replace)}) {
+        const Mnemonics mnemonics = mnemonicsOf(*dialog);
+        EXPECT_TRUE(mnemonics.buttonsWithout.isEmpty())
+            << mnemonics.buttonsWithout.join("|").toStdString();
+        EXPECT_TRUE(mnemonics.clashes.isEmpty()) << mnemonics.clashes.join("|").toStdString();
+    }
 }
 
 // A user who types the find text, Tab and the replacement, then "Remplacer

@@ -11,11 +11,12 @@
 
 #include "platform/ui/text_codec.h"
 
-SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
+SearchDialog::SearchDialog(const QString& caption, const QString& findLabel, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(caption);
     setModal(false);
     buildColumns();
-    FindEdit = addField(QStringLiteral("Rechercher :"));
+    FindEdit = addField(findLabel);
     addOptionBoxes();
     addStandardButtons();
     connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
@@ -39,22 +40,22 @@ void SearchDialog::buildColumns() {
 }
 
 void SearchDialog::addOptionBoxes() {
-    WholeWordBox = new QCheckBox(QStringLiteral("Mot entier uniquement"), this);
-    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
+    WholeWordBox = new QCheckBox(QStringLiteral("Mot &entier uniquement"), this);
+    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la &casse"), this);
     options_->addWidget(WholeWordBox, 0, 0);
     options_->addWidget(MatchCaseBox, 1, 0);
     tabOptions_ = {WholeWordBox, MatchCaseBox};
 }
 
 void SearchDialog::addStandardButtons() {
-    FindNextButton = addButton(QStringLiteral("Suivant"), [this] {
+    FindNextButton = addButton(QStringLiteral("&Suivant"), [this] {
         if (OnFind) {
             OnFind();
         }
     });
     FindNextButton->setDefault(true);
     needsFindText(FindNextButton);
-    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton = new QPushButton(QStringLiteral("&Annuler"), this);
     CancelButton->setAutoDefault(false);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     buttons_->addWidget(CancelButton);
