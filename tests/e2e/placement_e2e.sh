@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Saving a window's placement and restoring it are exact inverses under a
 # window manager, which frames the windows: ten starts and closes leave the
-# main window where it was, to the pixel, both at its designed place and at
-# a stored one; each tool window that keeps its placement, closed and opened
-# again ten times in a run, comes back where it was.
+# main window where it was, to the pixel, at its designed place, at a stored
+# one and maximized over a stored one; each tool window that keeps its
+# placement, closed and opened again ten times in a run, comes back where it
+# was.
 # Usage: placement_e2e.sh SCRIVANE ARTIFACT_DIR
 set -uo pipefail
 
@@ -50,6 +51,11 @@ main_rounds "designed place" "275 119 473 530" "275,119,748,649"
 printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=1\r\nPixelsPerInch=96\r\n' >"$settings"
 printf 'NormPos=100,200,600,650\r\n' >>"$settings"
 main_rounds "stored place" "100 200 500 450" "100,200,600,650"
+
+# Opened maximized, the window keeps the normal place it will come back to.
+printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=3\r\nPixelsPerInch=96\r\n' >"$settings"
+printf 'NormPos=100,200,600,650\r\n' >>"$settings"
+main_rounds "maximized" "0 0 1024 768" "100,200,600,650"
 
 # The outer rectangle of window $1 once it has stopped moving.
 settled_outer() {

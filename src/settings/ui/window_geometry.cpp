@@ -51,8 +51,10 @@ void place(QWidget& window, const OuterTarget& target, bool resize, const QMargi
     window.setGeometry(QRect(topLeft, client));
 }
 
-// Places a window again once the windowing system has framed it, as its
-// frame is only known then; a window hidden before that is left alone.
+// Places a window again once the windowing system has framed it in its
+// normal state, as its frame is only known then; until that, the outer
+// rectangle it is to have is its normal one (a window opened maximized
+// keeps it so). A window hidden before that is left alone.
 class PlaceWhenFramed : public QObject {
   public:
     PlaceWhenFramed(QWidget& window, OuterTarget target, bool resize)
@@ -61,14 +63,17 @@ class PlaceWhenFramed : public QObject {
         window.installEventFilter(this);
     }
 
+    QRect wanted() const {
+        return target_(window_.normalGeometry().size().grownBy(knownFrameMargins(window_)));
+    }
+
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide) {
             finish();
-        } else if (mayBeFramed(event->type()) && isFramed(window_)) {
+        } else if (mayBeFramed(event->type()) && isFramed(window_) && isNormalState(window_)) {
             finish();
-            if (isNormalState(window_))
-                place(window_, target_, resize_, knownFrameMargins(window_));
+            place(window_, target_, resize_, knownFrameMargins(window_));
         }
         return false;
     }
@@ -81,6 +86,7 @@ class PlaceWhenFramed : public QObject {
 
     void finish() {
         window_.removeEventFilter(this);
+        setObjectName({});
         deleteLater();
     }
 
@@ -89,9 +95,13 @@ class PlaceWhenFramed : public QObject {
     bool resize_;
 };
 
+PlaceWhenFramed* pendingPlacement(const QWidget& window) {
+    return dynamic_cast<PlaceWhenFramed*>(
+        window.findChild<QObject*>(kPlaceWhenFramed, Qt::FindDirectChildrenOnly));
+}
+
 void cancelPlaceWhenFramed(QWidget& window) {
-    auto* pending = window.findChild<QObject*>(kPlaceWhenFramed, Qt::FindDirectChildrenOnly);
-    if (pending != nullptr) {
+    if (PlaceWhenFramed* pending = pendingPlacement(window); pending != nullptr) {
         window.removeEventFilter(pending);
         pending->setObjectName({});
         pending->deleteLater();
@@ -143,8 +153,11 @@ QMargins knownFrameMargins(QWidget& window) {
 }
 
 QRect outerNormalRect(QWidget& window) {
-    const QRect client = isNormalState(window) ? window.geometry() : window.normalGeometry();
-    return client.marginsAdded(knownFrameMargins(window));
+    if (isNormalState(window))
+        return window.geometry().marginsAdded(knownFrameMargins(window));
+    if (const PlaceWhenFramed* pending = pendingPlacement(window); pending != nullptr)
+        return pending->wanted();
+    return window.normalGeometry().marginsAdded(knownFrameMargins(window));
 }
 
 void applyOuterRect(QWidget& window, const OuterTarget& target, bool resize) {
