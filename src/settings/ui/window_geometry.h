@@ -29,7 +29,9 @@ QRect outerRect(const QWidget& window);
 // (a hidden window loses its frame); zero when it was never framed.
 QMargins knownFrameMargins(QWidget& window);
 
-// The outer rectangle the window has, or gets back, in its normal state.
+// The outer rectangle the window has, or gets back, in its normal state;
+// for a window not yet framed in that state (opened maximized, say), the
+// rectangle applyOuterRect gave it.
 QRect outerNormalRect(QWidget& window);
 
 // The outer rectangle a window is to take, given its outer size.
