@@ -31,8 +31,8 @@ class Services {
     // Modal box, OK only, no icon, caption "Scrivane"; its top-left corner at
     // topLeft, except that a negative coordinate leaves that axis centred.
     virtual void showNotice(QWidget* owner, const QString& text, QPoint topLeft) = 0;
-    // Modal box placed as showNotice, with the buttons "Oui" and "Non", "Non"
-    // the default (Enter, Escape); true for "Oui".
+    // Modal box placed as showNotice, with the buttons "&Oui" and "&Non"
+    // (Alt+O, Alt+N), "&Non" the default (Enter, Escape); true for "&Oui".
     virtual bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) = 0;
     // Modal box with the error icon; text already carries its final stop.
     virtual void showError(QWidget* owner, const QString& text) = 0;

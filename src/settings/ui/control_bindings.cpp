@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ui/radio_group.h"
 #include "settings/core/font_object.h"
 #include "settings/core/prop_builders.h"
 #include "settings/core/text_rules.h"
@@ -106,10 +107,10 @@ std::unique_ptr<BoundComponent> bindButtonGroup(QObject& object, const Component
             return static_cast<std::int32_t>(group.buttons().indexOf(group.checkedButton()));
         },
         [&group](std::int32_t index) {
-            const auto buttons = group.buttons();
-            if (index < 0 || index >= buttons.size())
+            const bool none = index == -1 && noneStoredAllowed(group);
+            if (!none && (index < 0 || index >= group.buttons().size()))
                 refuse();
-            buttons[index]->setChecked(true);
+            checkButton(group, index);
         }));
     return c;
 }
