@@ -67,6 +67,11 @@ void EditSession::setModified(bool modified) {
 // --- caret and moves ----------------------------------------------------------
 
 void EditSession::select(std::size_t anchor, std::size_t caret) {
+    unit_ = SelectUnit::Character;
+    setSelection(anchor, caret);
+}
+
+void EditSession::setSelection(std::size_t anchor, std::size_t caret) {
     anchor = document_.boundaryAtOrBefore(anchor);
     caret = document_.boundaryAtOrBefore(caret);
     if (anchor != anchor_ || caret != caret_) {
@@ -89,7 +94,7 @@ void EditSession::move(Move move, bool extend, std::size_t pageRows) {
                           move == Move::PageDown;
     const std::size_t to = target(move, extend, pageRows);
     const std::optional<std::int64_t> goal = goalX_;
-    select(extend ? anchor_ : to, to);
+    setSelection(extend ? anchor_ : to, to);
     document_.closeUndoGroup();
     if (vertical) {
         goalX_ = goal;  // the column the first vertical move started from
@@ -237,19 +242,19 @@ ByteRange EditSession::unitAt(std::size_t position, SelectUnit unit) const {
 void EditSession::selectUnitAt(std::size_t position, SelectUnit unit) {
     unit_ = unit;
     firstUnit_ = unitAt(position, unit);
-    select(firstUnit_.start, firstUnit_.end);
+    setSelection(firstUnit_.start, firstUnit_.end);
 }
 
 void EditSession::extendTo(std::size_t position) {
     if (unit_ == SelectUnit::Character) {
-        select(anchor_, position);
+        setSelection(anchor_, position);
         return;
     }
     const ByteRange unit = unitAt(position, unit_);
     if (unit.start < firstUnit_.start) {
-        select(firstUnit_.end, unit.start);
+        setSelection(firstUnit_.end, unit.start);
     } else {
-        select(firstUnit_.start, std::max(unit.end, firstUnit_.end));
+        setSelection(firstUnit_.start, std::max(unit.end, firstUnit_.end));
     }
 }
 

@@ -67,7 +67,8 @@ class EditSession {
     // and redo do, until the next save point.
     void setModified(bool modified);
 
-    // Each brought to the nearest boundary at or before it, within the text.
+    // Each brought to the nearest boundary at or before it, within the text;
+    // a later extendTo grows by characters.
     void select(std::size_t anchor, std::size_t caret);
     // pageRows: the rows a page move goes.
     void move(Move move, bool extend, std::size_t pageRows = 1);
@@ -115,6 +116,7 @@ class EditSession {
     std::size_t verticalTarget(std::int64_t rows);
     std::size_t nextCharacter(std::size_t position) const;
     ByteRange unitAt(std::size_t position, SelectUnit unit) const;
+    void setSelection(std::size_t anchor, std::size_t caret);
 
     TextDocument document_;
     DocumentLayout layout_{document_};

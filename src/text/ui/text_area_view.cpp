@@ -51,7 +51,7 @@ std::int64_t TextArea::rowWidthUnits() const {
 // Counting the rows waits for the next paint or query, so a burst of
 // resizes costs one count.
 void TextArea::relayout() {
-    layout_.setMetrics(glyphs_->advances(), rowWidthUnits());
+    session_.setMetrics(glyphs_->advances(), rowWidthUnits());
     scrollBarStale_ = true;
     viewport()->update();
 }
@@ -70,7 +70,7 @@ int TextArea::firstVisibleRow() const {
 
 void TextArea::updateScrollBar() {
     scrollBarStale_ = false;
-    const std::uint64_t total = layout_.totalRows();
+    const std::uint64_t total = session_.layout().totalRows();
     const std::uint64_t rows = static_cast<std::uint64_t>(visibleRows());
     const std::uint64_t last = total > rows ? total - rows : 0;
     QScrollBar* bar = verticalScrollBar();
@@ -82,7 +82,7 @@ void TextArea::ensureCaretVisible() {
     if (scrollBarStale_) {
         updateScrollBar();
     }
-    const std::uint64_t row = layout_.rowOf(caret_);
+    const std::uint64_t row = session_.layout().rowOf(session_.caret());
     const std::uint64_t top = static_cast<std::uint64_t>(firstVisibleRow());
     const std::uint64_t rows = static_cast<std::uint64_t>(visibleRows());
     if (row < top) {
@@ -94,7 +94,7 @@ void TextArea::ensureCaretVisible() {
 
 void TextArea::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (rowWidthUnits() != layout_.rowWidth()) {
+    if (rowWidthUnits() != session_.layout().rowWidth()) {
         relayout();
     } else {
         scrollBarStale_ = true;
@@ -115,37 +115,46 @@ void TextArea::scrollContentsBy(int, int) {
 // --- positions on screen ------------------------------------------------
 
 QRect TextArea::rectOfPosition(std::size_t position) const {
-    const std::int64_t row = static_cast<std::int64_t>(layout_.rowOf(position));
+    const std::int64_t row = static_cast<std::int64_t>(session_.layout().rowOf(position));
     const int y = static_cast<int>((row - firstVisibleRow()) * rowHeight()) + kMarginTop;
-    const int x = kMarginX + pixelsOf(layout_.xOf(position));
+    const int x = kMarginX + pixelsOf(session_.layout().xOf(position));
     int width = 1;
-    if (overwrite_ && position < document_.size() && document_.at(position) != '\r') {
+    if (session_.overwrite() && position < session_.document().size() &&
+        session_.document().at(position) != '\r') {
         width = std::max(
-            1, pixelsOf(
-                   glyphs_->advances().width[static_cast<unsigned char>(document_.at(position))]));
+            1, pixelsOf(glyphs_->advances()
+                            .width[static_cast<unsigned char>(session_.document().at(position))]));
     }
     return QRect(x, y, width, rowHeight());
 }
 
 QRect TextArea::caretRect() const {
-    return rectOfPosition(caret_);
+    return rectOfPosition(session_.caret());
 }
 
 std::size_t TextArea::positionAtPoint(QPoint point) const {
-    const std::int64_t total = static_cast<std::int64_t>(layout_.totalRows());
+    const std::int64_t total = static_cast<std::int64_t>(session_.layout().totalRows());
     const std::int64_t offset =
         point.y() < kMarginTop ? -1 : (point.y() - kMarginTop) / rowHeight();
     const std::int64_t row = std::clamp<std::int64_t>(firstVisibleRow() + offset, 0, total - 1);
-    return layout_.positionAt(static_cast<std::uint64_t>(row),
-                              std::int64_t{point.x() - kMarginX} * 64);
+    return session_.layout().positionAt(static_cast<std::uint64_t>(row),
+                                        std::int64_t{point.x() - kMarginX} * 64);
+}
+
+// A point above or below the view counts as on its first or last whole
+// row, so the selection's end stays in sight while the view scrolls.
+QPoint TextArea::withinVisibleRows(QPoint point) const {
+    const int lastRowY = kMarginTop + (visibleRows() - 1) * rowHeight();
+    return {point.x(), std::clamp(point.y(), kMarginTop, lastRowY)};
 }
 
 // --- painting -----------------------------------------------------------
 
 QString TextArea::rowGlyphs(std::uint64_t row) const {
-    const std::size_t start = layout_.rowStart(row);
+    const std::size_t start = session_.layout().rowStart(row);
     std::string scratch;
-    const std::string_view bytes = document_.view(start, layout_.rowEnd(row) - start, scratch);
+    const std::string_view bytes =
+        session_.document().view(start, session_.layout().rowEnd(row) - start, scratch);
     QString glyphs(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         glyphs[static_cast<qsizetype>(i)] = glyphs_->glyph(static_cast<unsigned char>(bytes[i]));
@@ -159,7 +168,7 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(viewport());
     painter.setFont(glyphs_->font());
-    const std::uint64_t total = layout_.totalRows();
+    const std::uint64_t total = session_.layout().totalRows();
     const std::uint64_t top = static_cast<std::uint64_t>(firstVisibleRow());
     const int firstRow = std::max(0, (event->rect().top() - kMarginTop) / rowHeight());
     const int lastRow = (event->rect().bottom() - kMarginTop) / rowHeight();
@@ -168,7 +177,7 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
     const bool showCaret = hasFocus() && caretShown_;
     if (showCaret || dropCaret_ != SIZE_MAX) {
-        const QRect caret = rectOfPosition(dropCaret_ != SIZE_MAX ? dropCaret_ : caret_);
+        const QRect caret = rectOfPosition(dropCaret_ != SIZE_MAX ? dropCaret_ : session_.caret());
         const bool block = caret.width() > 1;
         painter.setCompositionMode(block ? QPainter::RasterOp_SourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
@@ -183,18 +192,19 @@ void TextArea::paintEvent(QPaintEvent* event) {
 // A row's text in tab-free pieces, each at its own x; the selection is a
 // band behind the text, drawn over again in the highlighted colour.
 void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
-    const std::size_t start = layout_.rowStart(row);
-    const std::size_t end = layout_.rowEnd(row);
+    const std::size_t start = session_.layout().rowStart(row);
+    const std::size_t end = session_.layout().rowEnd(row);
     const QString glyphs = rowGlyphs(row);
     const text::Advances& advances = glyphs_->advances();
     std::string scratch;
-    const std::string_view bytes = document_.view(start, end - start, scratch);
+    const std::string_view bytes = session_.document().view(start, end - start, scratch);
 
     QRect band;
-    const std::size_t from = std::max(selectionFrom(), start);
-    const std::size_t to = std::min(selectionTo(), end);
-    const bool breakSelected = selectionTo() > end && end < document_.size() &&
-                               document_.at(end) == '\r' && selectionFrom() <= end;
+    const std::size_t from = std::max(session_.selectionFrom(), start);
+    const std::size_t to = std::min(session_.selectionTo(), end);
+    const bool breakSelected = session_.selectionTo() > end && end < session_.document().size() &&
+                               session_.document().at(end) == '\r' &&
+                               session_.selectionFrom() <= end;
     if (from < to || breakSelected) {
         const int left = kMarginX + pixelsOf(text::xOf(bytes, from - start, advances));
         int right = kMarginX + pixelsOf(text::xOf(bytes, to - start, advances));
@@ -271,7 +281,7 @@ void TextArea::focusInEvent(QFocusEvent* event) {
 void TextArea::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
-    document_.closeUndoGroup();
+    session_.closeUndoGroup();
     viewport()->update();
 }
 
