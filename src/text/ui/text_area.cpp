@@ -39,6 +39,7 @@ std::string localPath(const QString& path) {
 TextArea::TextArea(Services& services, QWidget* parent)
     : QAbstractScrollArea(parent), services_(services) {
     installTextAreaAccessibility();
+    setAccessibleName(QStringLiteral("Texte"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A bar that came and went would change the width of every row.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -78,6 +79,7 @@ void TextArea::loadText(const std::string& bytes) {
 void TextArea::loadBytes(std::string bytes) {
     const BusyCursor busy;
     session_.load(std::move(bytes));
+    scrollAnchor_.reset();
     verticalScrollBar()->setValue(0);
     updateScrollBar();
     viewport()->update();

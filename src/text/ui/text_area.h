@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,10 @@ class TextArea : public QAbstractScrollArea {
     // The glyphs of a row, as drawn, and its text range.
     QString rowGlyphs(std::uint64_t row) const;
 
+  signals:
+    // Ctrl+wheel: the font one point larger (+1) or smaller (-1) per notch.
+    void fontSizeStepRequested(int step);
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +116,8 @@ class TextArea : public QAbstractScrollArea {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+    void wheelEvent(QWheelEvent* event) override;
 
     // Text entering from outside (the clipboard, a drop).
     virtual void insertFromMimeData(const QMimeData* source);
@@ -142,6 +149,8 @@ class TextArea : public QAbstractScrollArea {
     void applyColors();
     void relayout();
     void updateScrollBar();
+    void rememberScrollAnchor();
+    bool caretInView() const;
     void ensureCaretVisible();
     void restartBlink();
     int visibleRows() const;
@@ -149,6 +158,15 @@ class TextArea : public QAbstractScrollArea {
     void paintRow(QPainter& painter, std::uint64_t row, int y) const;
     void paintPreedit(QPainter& painter) const;
     void notifyAccessibility();
+
+    // What a re-layout keeps: the text at the top of the view, and the
+    // caret in view when it was.
+    struct ScrollAnchor {
+        std::size_t topPosition;
+        bool caretVisible;
+    };
+    std::optional<ScrollAnchor> scrollAnchor_;
+    int wheelAngle_ = 0;  // Ctrl+wheel turned less than a notch
 
     Services& services_;
     // Rows are counted when first asked for, by const queries too.

@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/color_convert.h"
 #include "text/ui/glyph_table.h"
@@ -51,6 +53,7 @@ std::int64_t TextArea::rowWidthUnits() const {
 // Counting the rows waits for the next paint or query, so a burst of
 // resizes costs one count.
 void TextArea::relayout() {
+    rememberScrollAnchor();
     session_.setMetrics(glyphs_->advances(), rowWidthUnits());
     scrollBarStale_ = true;
     viewport()->update();
@@ -68,6 +71,24 @@ int TextArea::firstVisibleRow() const {
     return verticalScrollBar()->value();
 }
 
+// Taken from the rows as they were counted before the re-layout; a second
+// re-layout before the rows are counted again keeps the first anchor.
+void TextArea::rememberScrollAnchor() {
+    if (scrollAnchor_ || !session_.layout().counted()) {
+        return;
+    }
+    text::DocumentLayout& layout = session_.layout();
+    const auto top = static_cast<std::uint64_t>(firstVisibleRow());
+    scrollAnchor_ =
+        ScrollAnchor{layout.rowStart(std::min(top, layout.totalRows() - 1)), caretInView()};
+}
+
+bool TextArea::caretInView() const {
+    const std::uint64_t row = session_.layout().rowOf(session_.caret());
+    const auto top = static_cast<std::uint64_t>(firstVisibleRow());
+    return row >= top && row < top + static_cast<std::uint64_t>(visibleRows());
+}
+
 void TextArea::updateScrollBar() {
     scrollBarStale_ = false;
     const std::uint64_t total = session_.layout().totalRows();
@@ -76,6 +97,13 @@ void TextArea::updateScrollBar() {
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, static_cast<int>(std::min<std::uint64_t>(last, INT32_MAX)));
     bar->setPageStep(visibleRows());
+    if (const std::optional<ScrollAnchor> anchor = std::exchange(scrollAnchor_, std::nullopt)) {
+        const std::uint64_t top = session_.layout().rowOf(anchor->topPosition);
+        bar->setValue(static_cast<int>(std::min<std::uint64_t>(top, INT32_MAX)));
+        if (anchor->caretVisible) {
+            ensureCaretVisible();
+        }
+    }
 }
 
 void TextArea::ensureCaretVisible() {
@@ -106,6 +134,23 @@ void TextArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && glyphs_ != nullptr) {
         applyFont();
     }
+}
+
+// Ctrl+wheel changes the font size as F8 and F9 do, through the window that
+// owns the font; a notch is 120 eighths of a degree, touchpads send less.
+void TextArea::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / kNotch;
+    wheelAngle_ -= steps * kNotch;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        emit fontSizeStepRequested(steps > 0 ? 1 : -1);
+    }
+    event->accept();
 }
 
 void TextArea::scrollContentsBy(int, int) {
