@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -393,4 +394,30 @@ TEST_F(TextAreaViewTest, DroppedTextEndsSelectedWhetherMovedOrCopied) {
     EXPECT_EQ(mo.text(), "un mot icimot");
     EXPECT_EQ(mo.selectedText(), "mot");
     EXPECT_EQ(mo.selStart(), 10);
+}
+
+// Each control byte, DEL and the soft hyphen are drawn differently from one
+// another and take room, whatever the font has.
+TEST_F(TextAreaViewTest, ControlBytesAndTheSoftHyphenAreSeenAndToldApart) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mo));
+    std::vector<unsigned char> bytes;
+    for (int byte = 0; byte < 0x20; ++byte) {
+        if (byte != '\t' && byte != '\r' && byte != '\n') {
+            bytes.push_back(static_cast<unsigned char>(byte));
+        }
+    }
+    bytes.push_back(0x7F);
+    bytes.push_back(0xAD);
+    std::vector<QImage> drawn;
+    for (const unsigned char byte : bytes) {
+        mo.loadText(std::string("a") + static_cast<char>(byte) + "b");
+        EXPECT_GE(mo.rectOfPosition(2).left() - mo.rectOfPosition(1).left(), 8) << int(byte);
+        const QRect cell(mo.rectOfPosition(1).left(), 0, 40, mo.rowHeight());
+        drawn.push_back(mo.viewport()->grab(cell).toImage());
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_NE(drawn[i], drawn[j]) << int(bytes[i]) << " and " << int(bytes[j]);
+        }
+    }
 }

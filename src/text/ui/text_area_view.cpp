@@ -234,8 +234,9 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A row's text in tab-free pieces, each at its own x; the selection is a
-// band behind the text, drawn over again in the highlighted colour.
+// A row's text in pieces between tabs and boxed bytes, each at its own x;
+// the selection is a band behind the text, drawn over again in the
+// highlighted colour.
 void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
     const std::size_t start = session_.layout().rowStart(row);
     const std::size_t end = session_.layout().rowEnd(row);
@@ -265,8 +266,10 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
         qsizetype pieceStart = 0;
         std::int64_t pieceX = 0;
         for (std::size_t i = 0; i <= bytes.size(); ++i) {
-            const bool tab = i < bytes.size() && bytes[i] == '\t';
-            if (i == bytes.size() || tab) {
+            const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
+            const bool tab = i < bytes.size() && byte == '\t';
+            const bool boxed = i < bytes.size() && GlyphTable::isBoxed(byte);
+            if (i == bytes.size() || tab || boxed) {
                 const qsizetype length = static_cast<qsizetype>(i) - pieceStart;
                 if (length > 0) {
                     painter.drawText(
@@ -276,9 +279,14 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
                 pieceStart = static_cast<qsizetype>(i) + 1;
             }
             if (i < bytes.size()) {
-                x = tab ? text::tabEnd(x, advances.tabStop)
-                        : x + advances.width[static_cast<unsigned char>(bytes[i])];
-                if (tab) {
+                const std::int64_t left = x;
+                x = tab ? text::tabEnd(x, advances.tabStop) : x + advances.width[byte];
+                if (boxed) {
+                    const QRectF cell(kMarginX + left / kUnitsPerPixel, y,
+                                      (x - left) / kUnitsPerPixel, rowHeight());
+                    glyphs_->drawBox(painter, cell, byte, color);
+                }
+                if (tab || boxed) {
                     pieceX = x;
                 }
             }
