@@ -53,3 +53,14 @@ TEST(LineIndex, EmptyTextHasOneLine) {
     EXPECT_EQ(index.lineOf(2), 1u);
     EXPECT_EQ(index.lineOf(1), 0u);
 }
+
+#ifndef NDEBUG
+// The documented preconditions are checked where assertions are on (the
+// sanitizer build keeps them).
+TEST(LineIndexDeathTest, ALineOrPositionPastTheEndIsABug) {
+    text::LineIndex index;
+    index.reset("a\r\nb");
+    EXPECT_DEATH((void)index.lineStart(2), "");
+    EXPECT_DEATH((void)index.lineOf(5), "");
+}
+#endif

@@ -1,6 +1,7 @@
 #include "text/core/line_index.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace text {
 
@@ -14,6 +15,7 @@ void LineIndex::reset(std::string_view text) {
 }
 
 std::size_t LineIndex::lineStart(std::size_t line) const {
+    assert(line < lineCount());
     if (line < head_.size()) {
         return head_[line];
     }
@@ -21,6 +23,7 @@ std::size_t LineIndex::lineStart(std::size_t line) const {
 }
 
 std::size_t LineIndex::lineOf(std::size_t position) const {
+    assert(position <= length_);
     if (tail_.empty() || position < length_ - tail_.back()) {
         return static_cast<std::size_t>(std::upper_bound(head_.begin(), head_.end(), position) -
                                         head_.begin()) -
@@ -47,6 +50,7 @@ void LineIndex::moveSplitTo(std::size_t position) {
 }
 
 void LineIndex::replace(std::size_t position, std::size_t removed, std::string_view inserted) {
+    assert(position <= length_ && removed <= length_ - position);
     moveSplitTo(position);
     // Starts inside (position, position + removed] belonged to removed breaks.
     while (!tail_.empty() && length_ - tail_.back() <= position + removed) {
