@@ -2,33 +2,30 @@
 
 #include <cstring>
 
-#include <cstring>
-
 namespace text {
 
-// Two library searches, one for each byte of the pair, run far faster than
-// a loop over every byte.
+// Every LF follows a CR, and there are as many CRs as LFs: then each CR is
+// one of those before an LF. One library search for LF and a count of CR,
+// which the compiler does many bytes at a time, run far faster than a loop
+// that looks at each byte's neighbours.
 bool hasOnlyCrlfBreaks(std::string_view bytes) {
-    if (bytes.empty()) {
-        return true;
-    }
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
-    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(
-                                      at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
+    std::size_t lineFeeds = 0;
+    for (const char* at = begin;
+         at != end && (at = static_cast<const char*>(
+                           std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
          ++at) {
         if (at == begin || at[-1] != '\r') {
             return false;
         }
+        ++lineFeeds;
     }
-    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(
-                                      at, '\r', static_cast<std::size_t>(end - at)))) != nullptr;
-         ++at) {
-        if (at + 1 == end || at[1] != '\n') {
-            return false;
-        }
+    std::size_t returns = 0;
+    for (const char ch : bytes) {
+        returns += ch == '\r' ? 1 : 0;
     }
-    return true;
+    return returns == lineFeeds;
 }
 
 std::string withCrlfBreaks(std::string_view bytes) {

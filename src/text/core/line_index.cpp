@@ -5,9 +5,17 @@
 
 namespace text {
 
+// Counted first, so that the starts take their room once, without the
+// slack of a growing vector.
 void LineIndex::reset(std::string_view text) {
-    head_.assign(1, 0);
-    tail_.clear();
+    std::size_t breaks = 0;
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
+        ++breaks;
+    }
+    std::vector<std::size_t>().swap(head_);
+    std::vector<std::size_t>().swap(tail_);
+    head_.reserve(breaks + 1);
+    head_.push_back(0);
     length_ = text.size();
     for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
         head_.push_back(i + 1);
