@@ -1,13 +1,35 @@
 #include "text/core/line_breaks.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace text {
 
+// A word of eight bytes at a time: a byte equal to the one sought becomes 0
+// after the exclusive or, and each 0 byte sets exactly its own top bit.
+std::size_t countByte(std::string_view bytes, char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(byte);
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        const std::uint64_t diff = word ^ pattern;
+        const std::uint64_t zeros = ~(((diff & kLow7) + kLow7) | diff | kLow7);
+        // The eight top bits, one per byte, summed into the highest byte.
+        count += static_cast<std::size_t>(((zeros >> 7) * kOnes) >> 56);
+    }
+    for (; i < bytes.size(); ++i) {
+        count += bytes[i] == byte ? 1 : 0;
+    }
+    return count;
+}
+
 // Every LF follows a CR, and there are as many CRs as LFs: then each CR is
-// one of those before an LF. One library search for LF and a count of CR,
-// which the compiler does many bytes at a time, run far faster than a loop
-// that looks at each byte's neighbours.
+// one of those before an LF. One library search for LF and a count of CR
+// run far faster than a loop that looks at each byte's neighbours.
 bool hasOnlyCrlfBreaks(std::string_view bytes) {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
@@ -21,11 +43,7 @@ bool hasOnlyCrlfBreaks(std::string_view bytes) {
         }
         ++lineFeeds;
     }
-    std::size_t returns = 0;
-    for (const char ch : bytes) {
-        returns += ch == '\r' ? 1 : 0;
-    }
-    return returns == lineFeeds;
+    return countByte(bytes, '\r') == lineFeeds;
 }
 
 std::string withCrlfBreaks(std::string_view bytes) {

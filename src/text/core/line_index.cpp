@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
+#include "text/core/line_breaks.h"
+
 namespace text {
 
 // Counted first, so that the starts take their room once, without the
 // slack of a growing vector.
 void LineIndex::reset(std::string_view text) {
-    std::size_t breaks = 0;
-    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
-        ++breaks;
-    }
+    const std::size_t breaks = countByte(text, '\n');
     std::vector<std::size_t>().swap(head_);
     std::vector<std::size_t>().swap(tail_);
     head_.reserve(breaks + 1);
