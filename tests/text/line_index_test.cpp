@@ -64,3 +64,18 @@ TEST(LineIndexDeathTest, ALineOrPositionPastTheEndIsABug) {
     EXPECT_DEATH((void)index.lineOf(5), "");
 }
 #endif
+
+TEST(LineIndex, TellsWhetherEveryBreakIsCrLf) {
+    struct Case {
+        std::string text;
+        bool crlf;
+    };
+    for (const Case& c :
+         {Case{"", true}, Case{"a\r\nb\r\n", true}, Case{"\r\n\r\n", true}, Case{"\n", false},
+          Case{"a\nb", false}, Case{"a\r", false}, Case{"a\r\r\n", false},
+          Case{"\r\na\rb\r\n", false}, Case{"a\n\r", false}}) {
+        text::LineIndex index;
+        index.reset(c.text);
+        EXPECT_EQ(index.hasOnlyCrlfBreaks(c.text), c.crlf) << c.text;
+    }
+}

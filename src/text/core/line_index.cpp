@@ -21,6 +21,16 @@ void LineIndex::reset(std::string_view text) {
     }
 }
 
+bool LineIndex::hasOnlyCrlfBreaks(std::string_view text) const {
+    assert(tail_.empty() && length_ == text.size());
+    for (std::size_t line = 1; line < head_.size(); ++line) {
+        if (head_[line] < 2 || text[head_[line] - 2] != '\r') {
+            return false;
+        }
+    }
+    return countByte(text, '\r') == head_.size() - 1;
+}
+
 std::size_t LineIndex::lineStart(std::size_t line) const {
     assert(line < lineCount());
     if (line < head_.size()) {

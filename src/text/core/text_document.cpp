@@ -6,10 +6,15 @@
 
 namespace text {
 
+// The line starts are found first: they tell, almost for free, whether the
+// breaks need fixing, which is seldom.
 void TextDocument::load(std::string bytes) {
-    std::string crlf = hasOnlyCrlfBreaks(bytes) ? std::move(bytes) : withCrlfBreaks(bytes);
-    lines_.reset(crlf);
-    store_.assign(std::move(crlf));
+    lines_.reset(bytes);
+    if (!lines_.hasOnlyCrlfBreaks(bytes)) {
+        bytes = withCrlfBreaks(bytes);
+        lines_.reset(bytes);
+    }
+    store_.assign(std::move(bytes));
     history_.clear();
     ++revision_;
 }
