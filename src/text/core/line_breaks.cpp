@@ -43,6 +43,10 @@ bool hasOnlyCrlfBreaks(std::string_view bytes) {
         }
         ++lineFeeds;
     }
+    if (lineFeeds == 0) {
+        // One line (an enciphered text): the library's search is faster still.
+        return bytes.empty() || std::memchr(begin, '\r', bytes.size()) == nullptr;
+    }
     return countByte(bytes, '\r') == lineFeeds;
 }
 
