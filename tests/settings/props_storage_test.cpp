@@ -117,6 +117,14 @@ TEST_F(PropsStorageTest, ResolvingDropsBadLinesAndKeysUseTheRealNames) {
     EXPECT_EQ(file.contents(), "[TForm1]\r\nCheckBox1_Checked=True\r\nmo_Color=-2147483643\r\n");
 }
 
+TEST_F(PropsStorageTest, LinesThatNameNothingAreFound) {
+    const std::vector<std::string> unresolved = TPropsStorage::UnresolvedLines(
+        window.form,
+        {"nodot", "checkbox1.checked", ".Color", "mo.", "Ghost.Text", "MO.Color", "mo.Nothing"});
+    EXPECT_EQ(unresolved,
+              (std::vector<std::string>{"nodot", ".Color", "mo.", "Ghost.Text", "mo.Nothing"}));
+}
+
 TEST_F(PropsStorageTest, SaveWritesTheTextOfEveryKind) {
     window.values = unusualValues();
     window.values.text = "  padded \t";

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "text/core/text_document.h"
 
 namespace {
@@ -83,4 +87,22 @@ TEST(TextDocument, LineEndsStopBeforeTheBreak) {
     EXPECT_EQ(doc.lineEnd(1), 4u);
     EXPECT_EQ(doc.lineStart(2), 6u);
     EXPECT_EQ(doc.lineEnd(2), 11u);
+}
+
+TEST(LineBreaks, CountByteSeesEveryOccurrenceAtAnyOffset) {
+    // Words of eight and the tail after them, each byte value beside its
+    // neighbours, so a wrong carry between bytes would show.
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) {
+        bytes += static_cast<char>(i % 256);
+        bytes += static_cast<char>(i % 3 == 0 ? '\r' : 0x8D);
+    }
+    for (const char byte : {'\r', '\n', '\0', '\x8D', '\xFF', '\x0C'}) {
+        for (std::size_t from = 0; from < 9; ++from) {
+            const std::string_view part = std::string_view(bytes).substr(from);
+            EXPECT_EQ(text::countByte(part, byte),
+                      static_cast<std::size_t>(std::count(part.begin(), part.end(), byte)))
+                << int(byte) << " from " << from;
+        }
+    }
 }

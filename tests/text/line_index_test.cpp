@@ -53,3 +53,29 @@ TEST(LineIndex, EmptyTextHasOneLine) {
     EXPECT_EQ(index.lineOf(2), 1u);
     EXPECT_EQ(index.lineOf(1), 0u);
 }
+
+#ifndef NDEBUG
+// The documented preconditions are checked where assertions are on (the
+// sanitizer build keeps them).
+TEST(LineIndexDeathTest, ALineOrPositionPastTheEndIsABug) {
+    text::LineIndex index;
+    index.reset("a\r\nb");
+    EXPECT_DEATH((void)index.lineStart(2), "");
+    EXPECT_DEATH((void)index.lineOf(5), "");
+}
+#endif
+
+TEST(LineIndex, TellsWhetherEveryBreakIsCrLf) {
+    struct Case {
+        std::string text;
+        bool crlf;
+    };
+    for (const Case& c :
+         {Case{"", true}, Case{"a\r\nb\r\n", true}, Case{"\r\n\r\n", true}, Case{"\n", false},
+          Case{"a\nb", false}, Case{"a\r", false}, Case{"a\r\r\n", false},
+          Case{"\r\na\rb\r\n", false}, Case{"a\n\r", false}}) {
+        text::LineIndex index;
+        index.reset(c.text);
+        EXPECT_EQ(index.hasOnlyCrlfBreaks(c.text), c.crlf) << c.text;
+    }
+}

@@ -5,10 +5,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "fake_services.h"
 #include "text/ui/text_area.h"
@@ -269,4 +274,150 @@ TEST_F(TextAreaViewTest, ScreenReadersSeeTheTextCaretAndSelection) {
     text->setSelection(0, 4, 6);
     EXPECT_EQ(mo.selectedText(), "c\xE9");
     EXPECT_TRUE(accessible.state().multiLine && accessible.state().editable);
+}
+
+namespace {
+
+// 3,000 lines of several rows each at the test's widths.
+std::string manyWrappedLines() {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        text += "ligne " + std::to_string(i) + " assez longue pour passer sur plusieurs rangs\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(TextAreaViewTest, TheTopLineStaysAtTheTopWhenTheRowsChange) {
+    mo.loadText(manyWrappedLines());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mo));
+    const auto topLine = [&] {
+        mo.viewport()->repaint();
+        return mo.document().lineOf(mo.positionAtPoint(QPoint(5, mo.rowHeight() / 2 + 1)));
+    };
+    // Line 567 at the top, the caret far out of view.
+    mo.select(static_cast<int>(mo.document().lineStart(567)), 0);
+    const int row567 = mo.firstVisibleRow() + (mo.caretRect().top() - 1) / mo.rowHeight();
+    mo.select(0, 0);
+    mo.verticalScrollBar()->setValue(row567);
+    ASSERT_EQ(topLine(), 567u);
+
+    mo.resize(250, 300);  // narrower: more rows per line
+    EXPECT_EQ(topLine(), 567u) << "resize";
+    FontSpec larger = mo.fontSpec();
+    larger.setSize(larger.size() + 1);
+    mo.setFontSpec(larger);  // as F9 does
+    EXPECT_EQ(topLine(), 567u) << "font";
+    mo.resize(500, 300);
+    EXPECT_EQ(topLine(), 567u) << "wider";
+}
+
+TEST_F(TextAreaViewTest, AVisibleCaretStaysVisibleWhenTheRowsChange) {
+    mo.loadText(manyWrappedLines());
+    mo.select(static_cast<int>(mo.document().lineStart(1000)), 0);
+    mo.select(static_cast<int>(mo.document().lineEnd(1000)), 0);  // caret on the last rows
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mo));
+    mo.viewport()->repaint();
+    ASSERT_TRUE(mo.viewport()->rect().contains(mo.caretRect()));
+    mo.resize(150, 300);
+    mo.viewport()->repaint();
+    EXPECT_TRUE(mo.viewport()->rect().contains(mo.caretRect()));
+}
+
+// Dragging a selection past the bottom keeps its end on the last whole row
+// and scrolls faster the further the pointer is.
+TEST_F(TextAreaViewTest, DraggingBelowTheViewScrollsFasterFurtherAway) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+        text += "ligne\r\n";
+    }
+    const auto scrolledRows = [&](int below) {
+        mo.loadText(text);
+        mouse(QEvent::MouseButtonPress, pointAt(2), Qt::LeftButton, 100);
+        const QPoint outside(10, mo.viewport()->height() + below);
+        mouse(QEvent::MouseMove, outside, Qt::LeftButton, 110);
+        const int rows = mo.firstVisibleRow();
+        const QRect caret = mo.caretRect();
+        EXPECT_GE(caret.top(), 0) << below;
+        EXPECT_LE(caret.bottom(), mo.viewport()->height())
+            << below << ": end of the selection in view";
+        mouse(QEvent::MouseButtonRelease, outside, Qt::LeftButton, 120);
+        return rows;
+    };
+    const int near = scrolledRows(5);
+    const int far = scrolledRows(200);
+    EXPECT_GE(near, 1);
+    EXPECT_GT(far, near);
+}
+
+TEST_F(TextAreaViewTest, CtrlWheelAsksForAFontOnePointLargerOrSmaller) {
+    std::vector<int> steps;
+    QObject::connect(&mo, &TextArea::fontSizeStepRequested,
+                     [&](int step) { steps.push_back(step); });
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(20, 20);
+        QWheelEvent event(at, mo.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mo.viewport(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier);
+    wheel(60, Qt::ControlModifier);  // half a notch: nothing yet
+    EXPECT_EQ(steps, (std::vector<int>{1, -1}));
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(steps, (std::vector<int>{1, -1, 1}));
+    wheel(120, Qt::NoModifier);  // scrolls
+    EXPECT_EQ(steps.size(), 3u);
+}
+
+TEST_F(TextAreaViewTest, ScreenReadersFindTheTextAreaByName) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&mo);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+}
+
+TEST_F(TextAreaViewTest, DroppedTextEndsSelectedWhetherMovedOrCopied) {
+    const auto drop = [&](Qt::DropAction action, std::size_t at) {
+        QMimeData data;
+        data.setText(QStringLiteral("mot"));
+        // The application takes a drop only at the target a drag entered.
+        QDragEnterEvent enter(pointAt(at), action, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mo.viewport(), &enter);
+        QDropEvent event(QPointF(pointAt(at)), action, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(action);
+        QApplication::sendEvent(mo.viewport(), &event);
+    };
+    mo.loadText("un mot ici");
+    drop(Qt::CopyAction, 10);
+    EXPECT_EQ(mo.text(), "un mot icimot");
+    EXPECT_EQ(mo.selectedText(), "mot");
+    EXPECT_EQ(mo.selStart(), 10);
+}
+
+// Each control byte, DEL and the soft hyphen are drawn differently from one
+// another and take room, whatever the font has.
+TEST_F(TextAreaViewTest, ControlBytesAndTheSoftHyphenAreSeenAndToldApart) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mo));
+    std::vector<unsigned char> bytes;
+    for (int byte = 0; byte < 0x20; ++byte) {
+        if (byte != '\t' && byte != '\r' && byte != '\n') {
+            bytes.push_back(static_cast<unsigned char>(byte));
+        }
+    }
+    bytes.push_back(0x7F);
+    bytes.push_back(0xAD);
+    std::vector<QImage> drawn;
+    for (const unsigned char byte : bytes) {
+        mo.loadText(std::string("a") + static_cast<char>(byte) + "b");
+        EXPECT_GE(mo.rectOfPosition(2).left() - mo.rectOfPosition(1).left(), 8) << int(byte);
+        const QRect cell(mo.rectOfPosition(1).left(), 0, 40, mo.rowHeight());
+        drawn.push_back(mo.viewport()->grab(cell).toImage());
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_NE(drawn[i], drawn[j]) << int(bytes[i]) << " and " << int(bytes[j]);
+        }
+    }
 }

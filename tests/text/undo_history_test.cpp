@@ -128,7 +128,7 @@ TEST(UndoHistory, DropsTheOldestStepsPastItsLimits) {
         bySteps.record({static_cast<std::size_t>(i), "", "x"}, EditKind::Other);
     }
     EXPECT_EQ(bySteps.stepCount(), 3u);
-    EXPECT_EQ(bySteps.takeUndo()->position, 4u);
+    EXPECT_EQ(bySteps.takeUndo().at(0).position, 4u);
 
     const std::size_t big = 400;
     text::UndoHistory byBytes(1000, 100);
@@ -141,5 +141,76 @@ TEST(UndoHistory, DropsTheOldestStepsPastItsLimits) {
     text::UndoHistory tiny(10, 100);
     tiny.record({0, std::string(big, 'x'), std::string(big, 'y')}, EditKind::Other);
     EXPECT_EQ(tiny.stepCount(), 1u) << "the newest step is kept whatever its size";
-    EXPECT_EQ(tiny.takeUndo()->inserted, std::string(big, 'x'));
+    EXPECT_EQ(tiny.takeUndo().at(0).inserted, std::string(big, 'x'));
+}
+
+TEST(UndoHistory, ASameStepEditUndoesAndRedoesWithTheStepBefore) {
+    text::TextDocument doc;
+    doc.load("Bonjour le monde");
+    doc.replace(0, 8, "");                              // "le monde"
+    doc.replace(8, 0, " Bonjour", EditKind::SameStep);  // "le monde Bonjour"
+    EXPECT_EQ(doc.history().stepCount(), 1u);
+    const auto undone = doc.undo();
+    EXPECT_EQ(doc.text(), "Bonjour le monde");
+    EXPECT_FALSE(doc.canUndo());
+    ASSERT_TRUE(undone.has_value());
+    // Both edits as one change of the text before them: all of it.
+    EXPECT_EQ(undone->position, 0u);
+    EXPECT_EQ(undone->removed, 16u);
+    EXPECT_EQ(undone->inserted, 16u);
+    doc.redo();
+    EXPECT_EQ(doc.text(), "le monde Bonjour");
+    EXPECT_FALSE(doc.canRedo());
+}
+
+TEST(UndoHistory, MergedChangesCoverBoth) {
+    struct Case {
+        text::ChangedRange first, second, both;
+    };
+    // Checked by hand on "abcdefgh".
+    for (const Case& c : {
+             // "ab|cd|efgh" -> "abefgh", then insert "XY" at 4 -> "abefXYgh".
+             Case{{2, 2, 0}, {4, 0, 2}, {2, 4, 4}},
+             // insert "XY" at 6 -> "abcdefXYgh", then remove "bc" -> "adefXYgh":
+             // "bcdef" became "defXY".
+             Case{{6, 0, 2}, {1, 2, 0}, {1, 5, 5}},
+             // replace "c" by "123" -> "ab123defgh", then "2" by "" -> "ab13defgh".
+             Case{{2, 1, 3}, {3, 1, 0}, {2, 1, 2}},
+         }) {
+        const text::ChangedRange got = text::merged(c.first, c.second);
+        EXPECT_EQ(got.position, c.both.position);
+        EXPECT_EQ(got.removed, c.both.removed);
+        EXPECT_EQ(got.inserted, c.both.inserted);
+    }
+}
+
+TEST(UndoHistory, StatesNameTheTextAcrossUndoAndRedo) {
+    text::UndoHistory history;
+    history.clear();
+    const auto loaded = history.state();
+    history.record({0, "", "a"}, EditKind::Typing);
+    const auto typedA = history.state();
+    EXPECT_NE(typedA, loaded);
+    history.record({1, "", "b"}, EditKind::Typing);
+    EXPECT_NE(history.state(), typedA) << "joined typing is another text";
+    history.takeUndo();
+    EXPECT_EQ(history.state(), loaded);
+    history.takeRedo();
+    const auto typedAb = history.state();
+    history.takeUndo();
+    history.record({0, "", "z"}, EditKind::Other);
+    EXPECT_NE(history.state(), typedAb) << "a new branch is never an old state";
+    history.clear();
+    EXPECT_NE(history.state(), loaded);
+
+    text::UndoHistory short2(1000, 2);
+    short2.clear();
+    const auto start = short2.state();
+    for (int i = 0; i < 3; ++i) {
+        short2.record({0, "", "x"}, EditKind::Other);
+    }
+    short2.takeUndo();
+    short2.takeUndo();
+    EXPECT_FALSE(short2.canUndo());
+    EXPECT_NE(short2.state(), start) << "the oldest step was dropped, not undone";
 }

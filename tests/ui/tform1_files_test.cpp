@@ -169,6 +169,20 @@ TEST_F(FilesTest, CloseSavesModifiedTextWithoutAsking) {
     EXPECT_TRUE(services.notices.empty());
 }
 
+// Undoing back to the text as it was read is no change: nothing to save,
+// nothing written at the close.
+TEST_F(FilesTest, UndoingBackToTheSavedTextLeavesItUnmodified) {
+    startModified();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), "premier");
+    EXPECT_FALSE(form->mo->isModified());
+    form->PopupMenu1Popup();
+    EXPECT_FALSE(form->Sauvegarderletexte1->isEnabled());
+    QFile::remove(first);
+    form->close();
+    EXPECT_FALSE(fileExists(first)) << "nothing written";
+}
+
 TEST_F(FilesTest, CloseWithoutTypingWritesNoFile) {
     start();
     form->close();

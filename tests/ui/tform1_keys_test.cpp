@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QWheelEvent>
 
 #include "tform1_fixture.h"
 
@@ -194,6 +195,26 @@ TEST_F(KeysTest, F8AndF9StepOnePointWithoutBoundAtZero) {
     press(Qt::Key_F9);
     press(Qt::Key_F9);
     EXPECT_EQ(form->mo->fontSpec().size(), 2);
+    EXPECT_EQ(services.beeps, 0);
+}
+
+// The wheel with Ctrl is F9 (away from the user) and F8 (towards), notch by
+// notch, so the size is kept in the settings as theirs is.
+TEST_F(KeysTest, CtrlWheelStepsTheFontSizeAsF8AndF9Do) {
+    start();
+    const int size = form->mo->fontSpec().size();
+    const auto wheel = [&](int delta) {
+        const QPointF at(20, 20);
+        QWheelEvent event(at, form->mo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->mo->viewport(), &event);
+    };
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(form->mo->fontSpec().size(), size + 2);
+    press(Qt::Key_F8);
+    wheel(-120);
+    EXPECT_EQ(form->mo->fontSpec().size(), size);
     EXPECT_EQ(services.beeps, 0);
 }
 

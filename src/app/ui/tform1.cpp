@@ -11,6 +11,7 @@
 
 #include "app/core/caption.h"
 #include "app/core/path_names.h"
+#include "app/ui/tform1_accessible.h"
 #include "app/ui/wintop.h"
 #include "platform/core/centring.h"
 #include "platform/ui/services.h"
@@ -33,6 +34,7 @@ std::string toUtf8(const QString& text) {
 }  // namespace
 
 TForm1::TForm1(Services& services, QWidget* parent) : Form(services, parent) {
+    installMainWindowAccessibility();
     setObjectName("Form1");
     createControls();
     createMenu();
@@ -50,6 +52,9 @@ void TForm1::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mo);
+    // Ctrl+wheel is F8 / F9.
+    connect(mo, &TextArea::fontSizeStepRequested, this,
+            [this](int step) { guard([this, step] { stepFontSize(step); }); });
 
     CoulFont = new QLabel(this);
     CoulFont->setObjectName("CoulFont");

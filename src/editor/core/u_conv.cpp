@@ -1,5 +1,6 @@
 #include "editor/core/u_conv.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -38,10 +39,13 @@ const UpperNoAccentTableType& UpperNoAccentTable() {
 
 void UpperNoAccent(std::string& buffer) {
     const auto& table = UpperNoAccentTable();
+    // Every byte through a full map, without a branch: which bytes change
+    // is unpredictable in a text.
+    std::array<char, 256> map{};
+    for (std::size_t byte = 0; byte < map.size(); ++byte) {
+        map[byte] = static_cast<char>(table[byte] != 0 ? table[byte] : byte);
+    }
     for (char& c : buffer) {
-        unsigned char entry = table[static_cast<unsigned char>(c)];
-        if (entry != 0) {
-            c = static_cast<char>(entry);
-        }
+        c = map[static_cast<unsigned char>(c)];
     }
 }

@@ -155,7 +155,9 @@ std::string readAll(int fd, const std::string& path, std::size_t expected, std::
     if (expected > largest) {
         tooLarge(path, largest);
     }
-    std::string bytes(expected, '\0');
+    // One byte more than the size found, so that the read finding the end
+    // needs no larger buffer: growing it would hold the file twice at once.
+    std::string bytes(expected + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

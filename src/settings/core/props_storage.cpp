@@ -115,6 +115,20 @@ void TPropsStorage::ResolveStoredList(const Component& window, StoredList& list,
     }
 }
 
+std::vector<std::string> TPropsStorage::UnresolvedLines(const Component& window,
+                                                        const std::vector<std::string>& lines) {
+    std::vector<std::string> unresolved;
+    for (const std::string& line : lines) {
+        const StoredPath path = SplitStoredPath(line);
+        Component* component = path.Ok ? FindComponent(window, path.ComponentName) : nullptr;
+        if (component == nullptr ||
+            findProperty(StoredPropertiesOf(*component), path.PropertyName) == nullptr) {
+            unresolved.push_back(line);
+        }
+    }
+    return unresolved;
+}
+
 void TPropsStorage::SaveStoredProps(const Component& window, StoredList& list) {
     walk(window, list, Direction::Save);
 }

@@ -57,6 +57,10 @@ class TPropsStorage {
     // Otherwise: rewrite each attached line with its component's current name
     // and drop the lines without one.
     static void ResolveStoredList(const Component& window, StoredList& list, bool fromWindow);
+    // The lines that name no component of the window, or a property its
+    // component does not have: a declaration that stores nothing.
+    static std::vector<std::string> UnresolvedLines(const Component& window,
+                                                    const std::vector<std::string>& lines);
 
     // Writing fails with the write callback's error; loading never fails: a
     // property that cannot take its stored text keeps its value.

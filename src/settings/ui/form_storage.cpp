@@ -1,5 +1,7 @@
 #include "settings/ui/form_storage.h"
 
+#include <QtGlobal>
+
 #include "platform/ui/services.h"
 #include "settings/core/file_binding.h"
 #include "settings/ui/control_bindings.h"
@@ -18,6 +20,19 @@ std::string windowName(const Form& form) {
     return name;
 }
 
+// A mistake in the window's own declaration, not in the settings file: the
+// developer hears of it, the user's stored files stay read as leniently.
+void reportUnresolved(const Component& window, const std::vector<std::string>& lines) {
+#ifndef NDEBUG
+    for (const std::string& line : lines)
+        qCritical("%s: stored property \"%s\" names no control or property", window.Name().c_str(),
+                  line.c_str());
+#else
+    (void)window;
+    (void)lines;
+#endif
+}
+
 }  // namespace
 
 void TFormStorage::Bind(std::unique_ptr<BoundComponent> component) {
@@ -34,8 +49,13 @@ void TFormStorage::Installed() {
     bound_.clear();
     addChildren();
     list_.clear();
+    std::vector<std::string> lines;
     for (const QString& line : StoredProps)
-        list_.push_back({line.toStdString()});
+        lines.push_back(line.toStdString());
+    for (const std::string& line : lines)
+        list_.push_back({line});
+    unresolved_ = TPropsStorage::UnresolvedLines(*window_, lines);
+    reportUnresolved(*window_, unresolved_);
     TPropsStorage::ResolveStoredList(*window_, list_, true);
 }
 

@@ -22,6 +22,7 @@
 // Restored() and the placement keys are described in form_placement.h.
 #include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "settings/core/bound_object.h"
@@ -38,6 +39,10 @@ class TFormStorage : public TFormPlacement {
     // precedence over a child of the same name.
     void Bind(std::unique_ptr<BoundComponent> component);
 
+    // The StoredProps lines that name no control or property of the window,
+    // as found by Install; debug builds report each one when installing.
+    const std::vector<std::string>& UnresolvedProps() const { return unresolved_; }
+
   protected:
     void Installed() override;
     void LoadStoredProperties(SettingsFile& file, const std::string& section) override;
@@ -51,6 +56,7 @@ class TFormStorage : public TFormPlacement {
     std::vector<std::unique_ptr<BoundComponent>> bound_;
     std::unique_ptr<BoundComponent> window_;
     StoredList list_;
+    std::vector<std::string> unresolved_;
 };
 
 }  // namespace settings

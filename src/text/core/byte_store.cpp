@@ -1,6 +1,7 @@
 #include "text/core/byte_store.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace text {
 
@@ -29,6 +30,7 @@ std::size_t ByteStore::pieceAt(std::size_t position) const {
 }
 
 char ByteStore::at(std::size_t position) const {
+    assert(position < size_);
     const std::size_t index = pieceAt(position);
     const std::size_t begin = ends_[index] - pieces_[index].length;
     return bytesOf(pieces_[index])[position - begin];
@@ -48,6 +50,7 @@ void ByteStore::forEachPart(std::size_t position, std::size_t length, Take take)
 }
 
 std::string ByteStore::copy(std::size_t position, std::size_t length) const {
+    assert(position <= size_ && length <= size_ - position);
     std::string out;
     out.reserve(length);
     forEachPart(position, length, [&out](std::string_view part) { out.append(part); });
@@ -56,6 +59,7 @@ std::string ByteStore::copy(std::size_t position, std::size_t length) const {
 
 std::string_view ByteStore::view(std::size_t position, std::size_t length,
                                  std::string& scratch) const {
+    assert(position <= size_ && length <= size_ - position);
     if (length == 0) {
         return {};
     }
@@ -120,6 +124,7 @@ void ByteStore::recomputeEnds(std::size_t from) {
 }
 
 void ByteStore::replace(std::size_t position, std::size_t removed, std::string_view inserted) {
+    assert(position <= size_ && removed <= size_ - position);
     if (position == 0 && removed == size_) {
         // A whole new text starts afresh instead of piling up additions.
         assign(std::string(inserted));

@@ -24,6 +24,8 @@ class DocumentLayout {
     void setMetrics(const Advances& advances, std::int64_t rowWidth);
     // The whole text changed (a load).
     void invalidate() { valid_ = false; }
+    // Whether the rows are counted for the current metrics and text.
+    bool counted() const { return valid_; }
     // The document has just applied change.
     void update(const ChangedRange& change);
 

@@ -1,10 +1,14 @@
 #pragma once
 // The one line break of a document is CR LF; a lone CR or LF entering the
 // text becomes one.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace text {
+
+// How many times byte occurs in bytes; eight bytes at a time.
+std::size_t countByte(std::string_view bytes, char byte);
 
 // True when every CR is followed by LF and every LF follows a CR.
 bool hasOnlyCrlfBreaks(std::string_view bytes);

@@ -1,19 +1,38 @@
 #include "text/core/line_index.h"
 
 #include <algorithm>
+#include <cassert>
+
+#include "text/core/line_breaks.h"
 
 namespace text {
 
+// Counted first, so that the starts take their room once, without the
+// slack of a growing vector.
 void LineIndex::reset(std::string_view text) {
-    head_.assign(1, 0);
-    tail_.clear();
+    const std::size_t breaks = countByte(text, '\n');
+    std::vector<std::size_t>().swap(head_);
+    std::vector<std::size_t>().swap(tail_);
+    head_.reserve(breaks + 1);
+    head_.push_back(0);
     length_ = text.size();
     for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
         head_.push_back(i + 1);
     }
 }
 
+bool LineIndex::hasOnlyCrlfBreaks(std::string_view text) const {
+    assert(tail_.empty() && length_ == text.size());
+    for (std::size_t line = 1; line < head_.size(); ++line) {
+        if (head_[line] < 2 || text[head_[line] - 2] != '\r') {
+            return false;
+        }
+    }
+    return countByte(text, '\r') == head_.size() - 1;
+}
+
 std::size_t LineIndex::lineStart(std::size_t line) const {
+    assert(line < lineCount());
     if (line < head_.size()) {
         return head_[line];
     }
@@ -21,6 +40,7 @@ std::size_t LineIndex::lineStart(std::size_t line) const {
 }
 
 std::size_t LineIndex::lineOf(std::size_t position) const {
+    assert(position <= length_);
     if (tail_.empty() || position < length_ - tail_.back()) {
         return static_cast<std::size_t>(std::upper_bound(head_.begin(), head_.end(), position) -
                                         head_.begin()) -
@@ -47,6 +67,7 @@ void LineIndex::moveSplitTo(std::size_t position) {
 }
 
 void LineIndex::replace(std::size_t position, std::size_t removed, std::string_view inserted) {
+    assert(position <= length_ && removed <= length_ - position);
     moveSplitTo(position);
     // Starts inside (position, position + removed] belonged to removed breaks.
     while (!tail_.empty() && length_ - tail_.back() <= position + removed) {

@@ -21,6 +21,10 @@ class LineIndex {
     // removed counts the bytes before the edit.
     void replace(std::size_t position, std::size_t removed, std::string_view inserted);
 
+    // Right after reset(text): whether every CR is followed by LF and every
+    // LF follows a CR, from the starts already found and a count of CR.
+    bool hasOnlyCrlfBreaks(std::string_view text) const;
+
     std::size_t lineCount() const { return head_.size() + tail_.size(); }
     std::size_t textLength() const { return length_; }
     // Start of a line (line < lineCount()).

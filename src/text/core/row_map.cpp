@@ -1,6 +1,7 @@
 #include "text/core/row_map.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 namespace text {
@@ -12,6 +13,7 @@ constexpr std::size_t kBlockLines = 1024;
 }  // namespace
 
 void RowMap::reset(std::vector<std::uint32_t> rowsPerLine) {
+    assert(std::find(rowsPerLine.begin(), rowsPerLine.end(), 0u) == rowsPerLine.end());
     rows_ = std::move(rowsPerLine);
     if (rows_.empty()) {
         rows_.push_back(1);
@@ -33,6 +35,8 @@ void RowMap::resum(std::size_t fromBlock) {
 
 void RowMap::replaceLines(std::size_t first, std::size_t removedLines,
                           const std::vector<std::uint32_t>& rows) {
+    assert(first <= rows_.size() && removedLines <= rows_.size() - first);
+    assert(std::find(rows.begin(), rows.end(), 0u) == rows.end());
     first = std::min(first, rows_.size());
     removedLines = std::min(removedLines, rows_.size() - first);
     if (removedLines == rows.size()) {
@@ -55,6 +59,7 @@ void RowMap::replaceLines(std::size_t first, std::size_t removedLines,
 }
 
 std::uint64_t RowMap::firstRowOf(std::size_t line) const {
+    assert(line <= rows_.size());
     line = std::min(line, rows_.size());
     const std::size_t block = line / kBlockLines;
     std::uint64_t row =

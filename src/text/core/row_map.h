@@ -2,6 +2,7 @@
 // How many screen rows each line takes, and the way between a row number of
 // the whole text and a line: lines are summed in blocks, so a look-up walks
 // the block sums and then one block.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,10 @@ class RowMap {
                       const std::vector<std::uint32_t>& rows);
 
     std::size_t lineCount() const { return rows_.size(); }
-    std::uint32_t rowsOf(std::size_t line) const { return rows_[line]; }
+    std::uint32_t rowsOf(std::size_t line) const {
+        assert(line < rows_.size());
+        return rows_[line];
+    }
     std::uint64_t totalRows() const { return total_; }
     // Row number of the first row of line (line ≤ lineCount()).
     std::uint64_t firstRowOf(std::size_t line) const;

@@ -6,10 +6,15 @@
 
 namespace text {
 
+// The line starts are found first: they tell, almost for free, whether the
+// breaks need fixing, which is seldom.
 void TextDocument::load(std::string bytes) {
-    std::string crlf = hasOnlyCrlfBreaks(bytes) ? std::move(bytes) : withCrlfBreaks(bytes);
-    lines_.reset(crlf);
-    store_.assign(std::move(crlf));
+    lines_.reset(bytes);
+    if (!lines_.hasOnlyCrlfBreaks(bytes)) {
+        bytes = withCrlfBreaks(bytes);
+        lines_.reset(bytes);
+    }
+    store_.assign(std::move(bytes));
     history_.clear();
     ++revision_;
 }
@@ -59,14 +64,31 @@ ChangedRange TextDocument::apply(const EditRecord& edit) {
     return {edit.position, edit.removed.size(), edit.inserted.size()};
 }
 
+// Two changes one after the other, as one replacement of the text before
+// the first.
+ChangedRange merged(const ChangedRange& first, const ChangedRange& second) {
+    const std::size_t start = std::min(first.position, second.position);
+    const std::size_t end =
+        std::max(first.position + first.inserted, second.position + second.removed);
+    return {start, end - first.inserted + first.removed - start,
+            end - second.removed + second.inserted - start};
+}
+
+std::optional<ChangedRange> TextDocument::applyStep(const std::vector<EditRecord>& edits) {
+    std::optional<ChangedRange> changed;
+    for (const EditRecord& edit : edits) {
+        const ChangedRange one = apply(edit);
+        changed = changed ? merged(*changed, one) : one;
+    }
+    return changed;
+}
+
 std::optional<ChangedRange> TextDocument::undo() {
-    const auto edit = history_.takeUndo();
-    return edit ? std::optional(apply(*edit)) : std::nullopt;
+    return applyStep(history_.takeUndo());
 }
 
 std::optional<ChangedRange> TextDocument::redo() {
-    const auto edit = history_.takeRedo();
-    return edit ? std::optional(apply(*edit)) : std::nullopt;
+    return applyStep(history_.takeRedo());
 }
 
 }  // namespace text

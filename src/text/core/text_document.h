@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/core/byte_store.h"
 #include "text/core/line_index.h"
@@ -22,6 +23,9 @@ struct ChangedRange {
     std::size_t removed = 0;   // bytes taken out
     std::size_t inserted = 0;  // bytes put in their place
 };
+
+// Two changes one after the other, as one change of the text before both.
+ChangedRange merged(const ChangedRange& first, const ChangedRange& second);
 
 class TextDocument {
   public:
@@ -50,6 +54,7 @@ class TextDocument {
 
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+    // The whole step, as one change; none when there is nothing to undo.
     std::optional<ChangedRange> undo();
     std::optional<ChangedRange> redo();
     void closeUndoGroup() { history_.closeGroup(); }
@@ -67,6 +72,7 @@ class TextDocument {
 
   private:
     ChangedRange apply(const EditRecord& edit);
+    std::optional<ChangedRange> applyStep(const std::vector<EditRecord>& edits);
 
     ByteStore store_;
     LineIndex lines_;

@@ -5,16 +5,18 @@
 // A typed run undoes as one step: typing right after the previous typed
 // bytes, and Backspace or Delete next to the previous one of the same key,
 // join the step before; anything else, or closeGroup() (a caret move),
-// starts a new one. The history keeps at most kHistoryBytes of recorded
-// bytes and kHistorySteps steps, dropping the oldest, but always the newest.
+// starts a new one. An edit of kind SameStep belongs to the step before
+// whatever it is (a selection moved is a removal and an insertion, undone
+// together). The history keeps at most kHistoryBytes of recorded bytes and
+// kHistorySteps steps, dropping the oldest, but always the newest.
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace text {
 
-enum class EditKind { Typing, Backspace, ForwardDelete, Other };
+enum class EditKind { Typing, Backspace, ForwardDelete, Other, SameStep };
 
 // [position, position + removed.size()) of the text before the edit became
 // inserted.
@@ -37,25 +39,41 @@ class UndoHistory {
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
-    // The edit that reverts the newest step; the step moves to the redo list.
-    std::optional<EditRecord> takeUndo();
-    // The edit that repeats the newest undone step.
-    std::optional<EditRecord> takeRedo();
+    // The edits that revert the newest step, in the order to apply them;
+    // the step moves to the redo list. Empty when there is nothing to undo.
+    std::vector<EditRecord> takeUndo();
+    // The edits that repeat the newest undone step, in order.
+    std::vector<EditRecord> takeRedo();
 
-    std::size_t stepCount() const { return undo_.size(); }
+    std::size_t stepCount() const { return steps_; }
     std::size_t bytesHeld() const { return bytes_; }
 
+    // Names the text the history stands at: two moments have the same state
+    // exactly when undo and redo lead from one to the other and back without
+    // an edit in between. A cleared history starts a state never seen before.
+    std::uint64_t state() const;
+
   private:
+    struct Entry {
+        EditRecord edit;
+        bool sameStep;        // undone together with the entry before it
+        std::uint64_t state;  // the state after this entry
+    };
+
     bool joins(const EditRecord& edit, EditKind kind) const;
     void trim();
+    std::uint64_t nextState() { return ++lastState_; }
 
-    std::vector<EditRecord> undo_;  // oldest first
-    std::vector<EditRecord> redo_;  // newest undone last
+    std::vector<Entry> undo_;  // oldest first
+    std::vector<Entry> redo_;  // newest undone last
     std::size_t maxBytes_;
     std::size_t maxSteps_;
     std::size_t bytes_ = 0;
+    std::size_t steps_ = 0;
     EditKind lastKind_ = EditKind::Other;
     bool open_ = false;
+    std::uint64_t lastState_ = 0;
+    std::uint64_t baseState_ = 0;  // the state below the oldest entry
 };
 
 // The edit that undoes edit.

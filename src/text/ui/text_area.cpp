@@ -13,7 +13,6 @@
 #include "platform/ui/font_convert.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
-#include "text/core/word_bounds.h"
 #include "text/ui/glyph_table.h"
 #include "text/ui/text_area_accessible.h"
 
@@ -40,6 +39,7 @@ std::string localPath(const QString& path) {
 TextArea::TextArea(Services& services, QWidget* parent)
     : QAbstractScrollArea(parent), services_(services) {
     installTextAreaAccessibility();
+    setAccessibleName(QStringLiteral("Texte"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A bar that came and went would change the width of every row.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -61,15 +61,15 @@ TextArea::~TextArea() = default;
 // --- whole text ---------------------------------------------------------
 
 std::string TextArea::text() const {
-    return document_.text();
+    return session_.document().text();
 }
 
 std::string_view TextArea::textView() {
-    return document_.contiguous();
+    return session_.contiguous();
 }
 
 int TextArea::textLength() const {
-    return clampToInt(document_.size());
+    return clampToInt(session_.document().size());
 }
 
 void TextArea::loadText(const std::string& bytes) {
@@ -78,11 +78,8 @@ void TextArea::loadText(const std::string& bytes) {
 
 void TextArea::loadBytes(std::string bytes) {
     const BusyCursor busy;
-    document_.load(std::move(bytes));
-    layout_.invalidate();
-    caret_ = anchor_ = 0;
-    goalX_ = -1;
-    modified_ = false;
+    session_.load(std::move(bytes));
+    scrollAnchor_.reset();
     verticalScrollBar()->setValue(0);
     updateScrollBar();
     viewport()->update();
@@ -96,145 +93,90 @@ void TextArea::notifyAccessibility() {
     }
 }
 
+void TextArea::run(const std::function<void()>& call) {
+    const std::size_t revision = session_.document().revision();
+    const std::size_t caret = session_.caret();
+    const std::size_t anchor = session_.anchor();
+    call();
+    const bool edited = session_.document().revision() != revision;
+    const bool moved = session_.caret() != caret || session_.anchor() != anchor;
+    if (edited) {
+        updateScrollBar();
+        notifyAccessibility();
+    }
+    if (edited || moved) {
+        ensureCaretVisible();
+        restartBlink();
+    }
+    if (moved && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, clampToInt(session_.caret()));
+        QAccessible::updateAccessibility(&event);
+    }
+    viewport()->update();
+}
+
 void TextArea::replaceAllText(const std::string& bytes) {
-    edit(0, document_.size(), bytes, text::EditKind::Other);
+    run([&] { session_.replace(0, session_.document().size(), bytes); });
 }
 
 // --- selection ----------------------------------------------------------
 
-std::size_t TextArea::selectionFrom() const {
-    return std::min(caret_, anchor_);
-}
-
-std::size_t TextArea::selectionTo() const {
-    return std::max(caret_, anchor_);
-}
-
 int TextArea::selStart() const {
-    return clampToInt(selectionFrom());
+    return clampToInt(session_.selectionFrom());
 }
 
 int TextArea::selLength() const {
-    return clampToInt(selectionTo() - selectionFrom());
+    return clampToInt(session_.selectionTo() - session_.selectionFrom());
 }
 
 void TextArea::select(int start, int length) {
-    const std::size_t from = document_.boundaryAtOrBefore(fromInt(start));
-    const std::size_t to =
-        document_.boundaryAtOrBefore(fromInt(static_cast<long long>(start) + length));
-    setCaret(to, from);
-    ensureCaretVisible();
+    const std::size_t from = fromInt(start);
+    const std::size_t to = fromInt(static_cast<long long>(start) + length);
+    run([&] { session_.select(from, to); });
+    ensureCaretVisible();  // also when it was already there
 }
 
 void TextArea::setCaret(std::size_t caret, std::size_t anchor) {
-    caret = document_.boundaryAtOrBefore(caret);
-    anchor = document_.boundaryAtOrBefore(anchor);
-    if (caret == caret_ && anchor == anchor_) {
-        return;
-    }
-    caret_ = caret;
-    anchor_ = anchor;
-    goalX_ = -1;
-    document_.closeUndoGroup();
-    restartBlink();
-    viewport()->update();
-    if (QAccessible::isActive()) {
-        QAccessibleTextCursorEvent event(this, clampToInt(caret_));
-        QAccessible::updateAccessibility(&event);
-    }
+    run([&] { session_.select(anchor, caret); });
 }
 
 std::string TextArea::selectedText() const {
-    return document_.copy(selectionFrom(), selectionTo() - selectionFrom());
+    return session_.selectedText();
 }
 
 void TextArea::replaceSelection(const std::string& bytes) {
-    edit(selectionFrom(), selectionTo() - selectionFrom(), bytes, text::EditKind::Other);
+    run([&] { session_.insert(bytes); });
 }
 
 // --- editing ------------------------------------------------------------
 
-void TextArea::edit(std::size_t position, std::size_t removed, std::string_view bytes,
-                    text::EditKind kind) {
-    const text::ChangedRange change = document_.replace(position, removed, bytes, kind);
-    caret_ = anchor_ = change.position + change.inserted;
-    afterChange(change);
-    notifyAccessibility();
-}
-
-void TextArea::afterChange(const text::ChangedRange& change) {
-    layout_.update(change);
-    modified_ = true;
-    goalX_ = -1;
-    updateScrollBar();
-    ensureCaretVisible();
-    restartBlink();
-    viewport()->update();
-}
-
-void TextArea::insertEntering(const QString& text, text::EditKind kind) {
-    typeBytes(encodeDocument(text), kind);
-}
-
-// Typed text replaces the selection, or in overwrite mode as many
-// characters of the line as it brings.
-void TextArea::typeBytes(const std::string& bytes, text::EditKind kind) {
-    std::size_t removed = selectionTo() - selectionFrom();
-    if (removed == 0 && overwrite_ && kind == text::EditKind::Typing) {
-        const std::size_t lineEnd = document_.lineEnd(document_.lineOf(caret_));
-        removed = std::min(bytes.size(), lineEnd - caret_);
-    }
-    edit(selectionFrom(), removed, bytes, kind);
-}
-
-void TextArea::eraseBackward(bool byWord) {
-    if (caret_ != anchor_) {
-        deleteSelection();
-        return;
-    }
-    if (caret_ == 0) {
-        return;
-    }
-    const std::size_t from = byWord ? text::previousWordStart(document_, caret_)
-                                    : document_.boundaryAtOrBefore(caret_ - 1);
-    edit(from, caret_ - from, {}, text::EditKind::Backspace);
-}
-
-void TextArea::eraseForward(bool byWord) {
-    if (caret_ != anchor_) {
-        deleteSelection();
-        return;
-    }
-    if (caret_ == document_.size()) {
-        return;
-    }
-    const std::size_t to = byWord ? text::nextWordStart(document_, caret_)
-                                  : caret_ + (document_.at(caret_) == '\r' ? 2 : 1);
-    edit(caret_, to - caret_, {}, text::EditKind::ForwardDelete);
+// Typed text joins a typed run and overwrites in overwrite mode; pasted
+// text replaces the selection as a step of its own.
+void TextArea::insertEntering(const QString& text, bool typed) {
+    const std::string bytes = encodeDocument(text);
+    run([&] {
+        if (typed) {
+            session_.type(bytes);
+        } else {
+            session_.insert(bytes);
+        }
+    });
 }
 
 bool TextArea::canUndo() const {
-    return document_.canUndo();
+    return session_.canUndo();
 }
 
 void TextArea::undoEdit() {
-    if (const auto change = document_.undo()) {
-        caret_ = anchor_ = change->position + change->inserted;
-        afterChange(*change);
-        notifyAccessibility();
-    }
+    run([&] { session_.undo(); });
 }
 
 bool TextArea::canRedo() const {
-    return document_.canRedo();
+    return session_.canRedo();
 }
 
 void TextArea::redoEdit() {
-    if (const auto change = document_.redo()) {
-        caret_ = anchor_ = change->position + change->inserted;
-        afterChange(*change);
-        notifyAccessibility();
-    }
+    run([&] { session_.redo(); });
 }
 
 // --- clipboard ----------------------------------------------------------
@@ -244,40 +186,38 @@ QString TextArea::selectionForClipboard() const {
 }
 
 void TextArea::cutSelection() {
-    if (caret_ != anchor_) {
+    if (session_.hasSelection()) {
         copySelection();
         deleteSelection();
     }
 }
 
 void TextArea::copySelection() {
-    if (caret_ != anchor_) {
+    if (session_.hasSelection()) {
         services_.setClipboardText(selectionForClipboard());
     }
 }
 
 void TextArea::pasteClipboard() {
     if (services_.clipboardHasText()) {
-        insertEntering(services_.clipboardText(), text::EditKind::Other);
+        insertEntering(services_.clipboardText(), false);
     }
 }
 
 void TextArea::deleteSelection() {
-    if (caret_ != anchor_) {
-        edit(selectionFrom(), selectionTo() - selectionFrom(), {}, text::EditKind::Other);
-    }
+    run([&] { session_.deleteSelection(); });
 }
 
 // The X11 primary selection follows what the user selects.
 void TextArea::selectionChanged() {
-    if (caret_ != anchor_) {
+    if (session_.hasSelection()) {
         services_.setSelectionText(selectionForClipboard());
     }
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (source->hasText()) {
-        insertEntering(source->text(), text::EditKind::Other);
+        insertEntering(source->text(), false);
     }
 }
 
@@ -290,16 +230,17 @@ QMimeData* TextArea::createMimeDataFromSelection() const {
 // --- flag and lines -----------------------------------------------------
 
 bool TextArea::isModified() const {
-    return modified_;
+    return session_.isModified();
 }
 
 void TextArea::setModified(bool modified) {
-    modified_ = modified;
+    session_.setModified(modified);
 }
 
 int TextArea::lineCount() const {
-    const std::size_t lines = document_.lineCount();
-    const bool lastEmpty = document_.lineStart(lines - 1) == document_.size();
+    const text::TextDocument& document = session_.document();
+    const std::size_t lines = document.lineCount();
+    const bool lastEmpty = document.lineStart(lines - 1) == document.size();
     return clampToInt(lines - (lastEmpty ? 1 : 0));
 }
 

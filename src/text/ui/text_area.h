@@ -3,20 +3,22 @@
 // program, is code page 1252 bytes with CR LF line breaks, and whose
 // positions count a line break as two.
 //
-// The bytes live in a document of their own (text/core); the widget lays
-// out and draws only the rows on screen, one glyph per byte.
+// The bytes and what editing them means live in an edit session (text/core);
+// the widget turns events into its calls, scrolls, and draws only the rows
+// on screen, one glyph per byte.
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/font_spec.h"
-#include "text/core/document_layout.h"
-#include "text/core/text_document.h"
+#include "text/core/edit_session.h"
 #include "text/ui/painted_row.h"
 
 class GlyphTable;
@@ -77,22 +79,26 @@ class TextArea : public QAbstractScrollArea {
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // For the view's helpers and tests.
-    const text::TextDocument& document() const { return document_; }
-    bool overwriteMode() const { return overwrite_; }
-    std::size_t caretPosition() const { return caret_; }
-    std::size_t anchorPosition() const { return anchor_; }
+    const text::TextDocument& document() const { return session_.document(); }
+    bool overwriteMode() const { return session_.overwrite(); }
+    std::size_t caretPosition() const { return session_.caret(); }
+    std::size_t anchorPosition() const { return session_.anchor(); }
     void setCaret(std::size_t caret, std::size_t anchor);
     // The caret's rectangle, in the viewport's coordinates.
     QRect caretRect() const;
     QRect rectOfPosition(std::size_t position) const;
     std::size_t positionAtPoint(QPoint viewportPoint) const;
     int firstVisibleRow() const;
-    std::uint64_t rowCount() const { return layout_.totalRows(); }
+    std::uint64_t rowCount() const { return session_.layout().totalRows(); }
     int rowHeight() const;
     // The glyphs of a row, as drawn, and its text range.
     QString rowGlyphs(std::uint64_t row) const;
     // Drawn over every row painted, after its text; empty for none.
     void setRowDecoration(RowDecoration decoration);
+
+  signals:
+    // Ctrl+wheel: the font one point larger (+1) or smaller (-1) per notch.
+    void fontSizeStepRequested(int step);
 
   protected:
     bool event(QEvent* event) override;
@@ -114,38 +120,20 @@ class TextArea : public QAbstractScrollArea {
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    void wheelEvent(QWheelEvent* event) override;
+
     // Text entering from outside (the clipboard, a drop).
     virtual void insertFromMimeData(const QMimeData* source);
     virtual QMimeData* createMimeDataFromSelection() const;
 
   private:
-    enum class Move {
-        Left,
-        Right,
-        Up,
-        Down,
-        WordLeft,
-        WordRight,
-        RowStart,
-        RowEnd,
-        DocumentStart,
-        DocumentEnd,
-        PageUp,
-        PageDown
-    };
-    enum class Unit { Character, Word, Line };
+    // Runs a call of the session, then brings the view up to date with
+    // what it changed: rows, scroll position, caret, screen readers.
+    void run(const std::function<void()>& call);
 
     // Editing.
     void loadBytes(std::string bytes);
-    void edit(std::size_t position, std::size_t removed, std::string_view bytes,
-              text::EditKind kind);
-    void afterChange(const text::ChangedRange& change);
-    void typeBytes(const std::string& bytes, text::EditKind kind);
-    void insertEntering(const QString& text, text::EditKind kind);
-    void eraseBackward(bool byWord);
-    void eraseForward(bool byWord);
-    std::size_t selectionFrom() const;
-    std::size_t selectionTo() const;
+    void insertEntering(const QString& text, bool typed);
     QString selectionForClipboard() const;
     void selectionChanged();
 
@@ -153,19 +141,19 @@ class TextArea : public QAbstractScrollArea {
     bool handleCommandKey(QKeyEvent* event);
     bool handleMoveKey(QKeyEvent* event);
     bool handleEditKey(QKeyEvent* event);
-    std::size_t target(Move move, bool extend);
-    std::size_t verticalTarget(std::int64_t rows);
 
     // Mouse.
-    void extendSelectionTo(std::size_t position);
     void startDrag();
     void autoScroll();
+    QPoint withinVisibleRows(QPoint point) const;
 
     // View.
     void applyFont();
     void applyColors();
     void relayout();
     void updateScrollBar();
+    void rememberScrollAnchor();
+    bool caretInView() const;
     void ensureCaretVisible();
     void restartBlink();
     int visibleRows() const;
@@ -174,23 +162,24 @@ class TextArea : public QAbstractScrollArea {
     void paintPreedit(QPainter& painter) const;
     void notifyAccessibility();
 
+    // What a re-layout keeps: the text at the top of the view, and the
+    // caret in view when it was.
+    struct ScrollAnchor {
+        std::size_t topPosition;
+        bool caretVisible;
+    };
+    std::optional<ScrollAnchor> scrollAnchor_;
+    int wheelAngle_ = 0;  // Ctrl+wheel turned less than a notch
+
     Services& services_;
-    text::TextDocument document_;
-    mutable text::DocumentLayout layout_{document_};
+    // Rows are counted when first asked for, by const queries too.
+    mutable text::EditSession session_;
     std::unique_ptr<GlyphTable> glyphs_;
     FontSpec font_;
     TColor background_ = clWindow;
-    bool modified_ = false;
-    bool overwrite_ = false;
-    std::size_t caret_ = 0;
-    std::size_t anchor_ = 0;
-    std::int64_t goalX_ = -1;  // kept by vertical moves
     bool caretShown_ = true;
     QBasicTimer blink_;
     QBasicTimer scrollTimer_;
-    Unit selectUnit_ = Unit::Character;
-    std::size_t unitAnchorStart_ = 0;
-    std::size_t unitAnchorEnd_ = 0;
     bool mouseSelecting_ = false;
     bool maybeDrag_ = false;
     QPoint pressPoint_;

@@ -30,7 +30,7 @@ QAccessibleInterface* textAreaFactory(const QString& className, QObject* object)
 }  // namespace
 
 TextAreaAccessible::TextAreaAccessible(TextArea* area)
-    : QAccessibleWidget(area, QAccessible::EditableText) {}
+    : ShownChildrenAccessible(area, QAccessible::EditableText) {}
 
 TextArea* TextAreaAccessible::area() const {
     return static_cast<TextArea*>(widget());
@@ -40,11 +40,11 @@ void* TextAreaAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
     }
-    return QAccessibleWidget::interface_cast(type);
+    return ShownChildrenAccessible::interface_cast(type);
 }
 
 QAccessible::State TextAreaAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = ShownChildrenAccessible::state();
     state.editable = true;
     state.multiLine = true;
     state.selectableText = true;
@@ -55,7 +55,7 @@ QString TextAreaAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) {
         return charactersOf(area()->text());
     }
-    return QAccessibleWidget::text(kind);
+    return ShownChildrenAccessible::text(kind);
 }
 
 void TextAreaAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {

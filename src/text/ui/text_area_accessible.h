@@ -2,11 +2,11 @@
 // Screen readers read the text area through Qt's accessibility text
 // interface: its text, the caret and the selection, in the text area's
 // own positions (one character per byte, a line break as two).
-#include <QAccessibleWidget>
+#include "platform/ui/shown_children_accessible.h"
 
 class TextArea;
 
-class TextAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextAreaAccessible : public ShownChildrenAccessible, public QAccessibleTextInterface {
   public:
     explicit TextAreaAccessible(TextArea* area);
 

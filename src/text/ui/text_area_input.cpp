@@ -15,15 +15,13 @@ constexpr std::size_t kSurroundingBytes = 4096;
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event) {
     if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-        const long long start = static_cast<long long>(caret_) + event->replacementStart();
-        const std::size_t from =
-            document_.boundaryAtOrBefore(static_cast<std::size_t>(std::max<long long>(start, 0)));
-        setCaret(document_.boundaryAtOrBefore(
-                     from + static_cast<std::size_t>(std::max(event->replacementLength(), 0))),
-                 from);
+        const long long start =
+            static_cast<long long>(session_.caret()) + event->replacementStart();
+        const auto from = static_cast<std::size_t>(std::max<long long>(start, 0));
+        setCaret(from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)), from);
     }
     if (!event->commitString().isEmpty()) {
-        insertEntering(event->commitString(), text::EditKind::Typing);
+        insertEntering(event->commitString(), true);
     }
     preedit_ = event->preeditString();
     viewport()->update();
@@ -31,10 +29,12 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const std::size_t line = document_.lineOf(caret_);
-    const std::size_t lineStart = document_.lineStart(line);
-    const std::size_t from = caret_ - std::min(caret_ - lineStart, kSurroundingBytes / 2);
-    const std::size_t to = std::min(document_.lineEnd(line), from + kSurroundingBytes);
+    const text::TextDocument& document = session_.document();
+    const std::size_t caret = session_.caret();
+    const std::size_t line = document.lineOf(caret);
+    const std::size_t lineStart = document.lineStart(line);
+    const std::size_t from = caret - std::min(caret - lineStart, kSurroundingBytes / 2);
+    const std::size_t to = std::min(document.lineEnd(line), from + kSurroundingBytes);
     const auto within = [&](std::size_t position) {
         return static_cast<int>(std::clamp(position, from, to) - from);
     };
@@ -46,15 +46,15 @@ QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImFont:
             return font();
         case Qt::ImCursorPosition:
-            return within(caret_);
+            return within(caret);
         case Qt::ImAnchorPosition:
-            return within(anchor_);
+            return within(session_.anchor());
         case Qt::ImSurroundingText:
-            return decodeDocument(document_.copy(from, to - from));
+            return decodeDocument(document.copy(from, to - from));
         case Qt::ImCurrentSelection: {
-            const std::size_t start = std::clamp(selectionFrom(), from, to);
+            const std::size_t start = std::clamp(session_.selectionFrom(), from, to);
             return decodeDocument(
-                document_.copy(start, std::clamp(selectionTo(), from, to) - start));
+                document.copy(start, std::clamp(session_.selectionTo(), from, to) - start));
         }
         case Qt::ImHints:
             return static_cast<int>(Qt::ImhMultiLine);

@@ -4,7 +4,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "text/core/word_bounds.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -63,7 +62,7 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (typesText(event)) {
-        insertEntering(event->text(), text::EditKind::Typing);
+        insertEntering(event->text(), true);
         event->accept();
         return;
     }
@@ -84,7 +83,7 @@ bool TextArea::handleCommandKey(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Undo)) {
         undoEdit();
     } else if (event->matches(QKeySequence::SelectAll)) {
-        setCaret(document_.size(), 0);
+        setCaret(session_.document().size(), 0);
         selectionChanged();
     } else {
         return false;
@@ -93,24 +92,19 @@ bool TextArea::handleCommandKey(QKeyEvent* event) {
 }
 
 bool TextArea::handleMoveKey(QKeyEvent* event) {
+    using text::Move;
     struct KeyMove {
         int key;
         bool control;
         Move move;
     };
     static const KeyMove moves[] = {
-        {Qt::Key_Left, false, Move::Left},
-        {Qt::Key_Right, false, Move::Right},
-        {Qt::Key_Up, false, Move::Up},
-        {Qt::Key_Down, false, Move::Down},
-        {Qt::Key_Left, true, Move::WordLeft},
-        {Qt::Key_Right, true, Move::WordRight},
-        {Qt::Key_Home, false, Move::RowStart},
-        {Qt::Key_End, false, Move::RowEnd},
-        {Qt::Key_Home, true, Move::DocumentStart},
-        {Qt::Key_End, true, Move::DocumentEnd},
-        {Qt::Key_PageUp, false, Move::PageUp},
-        {Qt::Key_PageDown, false, Move::PageDown},
+        {Qt::Key_Left, false, Move::Left},         {Qt::Key_Right, false, Move::Right},
+        {Qt::Key_Up, false, Move::RowUp},          {Qt::Key_Down, false, Move::RowDown},
+        {Qt::Key_Left, true, Move::WordLeft},      {Qt::Key_Right, true, Move::WordRight},
+        {Qt::Key_Home, false, Move::RowStart},     {Qt::Key_End, false, Move::RowEnd},
+        {Qt::Key_Home, true, Move::DocumentStart}, {Qt::Key_End, true, Move::DocumentEnd},
+        {Qt::Key_PageUp, false, Move::PageUp},     {Qt::Key_PageDown, false, Move::PageDown},
     };
     const bool control = isControl(event);
     const auto found = std::find_if(std::begin(moves), std::end(moves), [&](const KeyMove& m) {
@@ -120,97 +114,39 @@ bool TextArea::handleMoveKey(QKeyEvent* event) {
         return false;
     }
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    const bool vertical = found->move == Move::Up || found->move == Move::Down ||
-                          found->move == Move::PageUp || found->move == Move::PageDown;
-    const std::int64_t goal = goalX_;
-    const std::size_t to = target(found->move, extend);
-    setCaret(to, extend ? anchor_ : to);
-    if (vertical) {
-        goalX_ = goal;  // kept for the next Up or Down
+    // A page move scrolls the view by a page too, so the caret keeps its
+    // place on screen.
+    const int page = visibleRows();
+    if (found->move == Move::PageUp || found->move == Move::PageDown) {
+        const int step = found->move == Move::PageUp ? -page : page;
+        verticalScrollBar()->setValue(firstVisibleRow() + step);
     }
-    document_.closeUndoGroup();
-    ensureCaretVisible();
+    run([&] { session_.move(found->move, extend, static_cast<std::size_t>(page)); });
     if (extend) {
         selectionChanged();
     }
     return true;
 }
 
-std::size_t TextArea::verticalTarget(std::int64_t rows) {
-    if (goalX_ < 0) {
-        goalX_ = layout_.xOf(caret_);
-    }
-    const std::int64_t row = static_cast<std::int64_t>(layout_.rowOf(caret_)) + rows;
-    const std::int64_t last = static_cast<std::int64_t>(layout_.totalRows()) - 1;
-    if (row < 0) {
-        return 0;
-    }
-    if (row > last) {
-        return document_.size();
-    }
-    return layout_.positionAt(static_cast<std::uint64_t>(row), goalX_);
-}
-
-std::size_t TextArea::target(Move move, bool extend) {
-    const bool selected = caret_ != anchor_;
-    const std::size_t size = document_.size();
-    const std::int64_t page = visibleRows();
-    switch (move) {
-        case Move::Left:
-            if (selected && !extend) {
-                return selectionFrom();
-            }
-            return caret_ == 0 ? 0 : document_.boundaryAtOrBefore(caret_ - 1);
-        case Move::Right:
-            if (selected && !extend) {
-                return selectionTo();
-            }
-            return caret_ == size ? size : caret_ + (document_.at(caret_) == '\r' ? 2 : 1);
-        case Move::Up:
-            return verticalTarget(-1);
-        case Move::Down:
-            return verticalTarget(1);
-        case Move::WordLeft:
-            return text::previousWordStart(document_, caret_);
-        case Move::WordRight:
-            return text::nextWordStart(document_, caret_);
-        case Move::RowStart:
-            return layout_.rowStart(layout_.rowOf(caret_));
-        case Move::RowEnd:
-            return layout_.positionAt(layout_.rowOf(caret_), INT64_MAX / 2);
-        case Move::DocumentStart:
-            return 0;
-        case Move::DocumentEnd:
-            return size;
-        case Move::PageUp:
-            verticalScrollBar()->setValue(firstVisibleRow() - static_cast<int>(page));
-            return verticalTarget(-page);
-        case Move::PageDown:
-            verticalScrollBar()->setValue(firstVisibleRow() + static_cast<int>(page));
-            return verticalTarget(page);
-    }
-    return caret_;
-}
-
 bool TextArea::handleEditKey(QKeyEvent* event) {
     const bool control = isControl(event);
     switch (event->key()) {
         case Qt::Key_Backspace:
-            eraseBackward(control);
+            run([&] { session_.eraseBackward(control); });
             return true;
         case Qt::Key_Delete:
-            eraseForward(control);
+            run([&] { session_.eraseForward(control); });
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            typeBytes("\r\n", text::EditKind::Other);
+            run([&] { session_.insert("\r\n"); });
             return true;
         case Qt::Key_Tab:
-            typeBytes("\t", text::EditKind::Typing);
+            run([&] { session_.type("\t"); });
             return true;
         case Qt::Key_Insert:
             if (event->modifiers() == Qt::NoModifier) {
-                overwrite_ = !overwrite_;
+                session_.setOverwrite(!session_.overwrite());
                 viewport()->update();
                 return true;
             }

@@ -9,12 +9,19 @@
 #include <QStyleHints>
 
 #include "platform/ui/services.h"
-#include "text/core/word_bounds.h"
+#include "platform/ui/text_codec.h"
 #include "text/ui/text_area.h"
 
 namespace {
 
 constexpr int kAutoScrollMs = 50;
+
+// Rows scrolled per tick while a selection is dragged `distance` pixels
+// beyond the top or bottom edge: one row close to it, one more for every
+// two rows of distance.
+int autoScrollRows(int distance, int rowHeight) {
+    return 1 + distance / (2 * std::max(rowHeight, 1));
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ void TextArea::mousePressEvent(QMouseEvent* event) {
         const QString selection = services_.selectionText();
         if (!selection.isEmpty()) {
             setCaret(at, at);
-            insertEntering(selection, text::EditKind::Other);
+            insertEntering(selection, false);
         }
         return;
     }
@@ -37,29 +44,22 @@ void TextArea::mousePressEvent(QMouseEvent* event) {
         event->timestamp() - lastDoubleClick_ <
         static_cast<ulong>(QApplication::styleHints()->mouseDoubleClickInterval());
     if (tripleClick && lastDoubleClick_ != 0) {
-        const std::size_t line = document_.lineOf(at);
-        unitAnchorStart_ = document_.lineStart(line);
-        unitAnchorEnd_ =
-            line + 1 < document_.lineCount() ? document_.lineStart(line + 1) : document_.size();
-        selectUnit_ = Unit::Line;
         mouseSelecting_ = true;
-        setCaret(unitAnchorEnd_, unitAnchorStart_);
+        run([&] { session_.selectUnitAt(at, text::SelectUnit::Line); });
         return;
     }
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-        selectUnit_ = Unit::Character;
         mouseSelecting_ = true;
-        extendSelectionTo(at);
+        run([&] { session_.select(session_.anchor(), at); });
         return;
     }
-    if (caret_ != anchor_ && at >= selectionFrom() && at < selectionTo()) {
+    if (session_.hasSelection() && at >= session_.selectionFrom() && at < session_.selectionTo()) {
         maybeDrag_ = true;
         pressPoint_ = point;
         return;
     }
-    selectUnit_ = Unit::Character;
     mouseSelecting_ = true;
-    setCaret(at, at);
+    run([&] { session_.selectUnitAt(at, text::SelectUnit::Character); });
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -67,14 +67,10 @@ void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     lastDoubleClick_ = std::max<ulong>(event->timestamp(), 1);
-    const text::ByteRange word =
-        text::wordAt(document_, positionAtPoint(event->position().toPoint()));
-    unitAnchorStart_ = word.start;
-    unitAnchorEnd_ = word.end;
-    selectUnit_ = Unit::Word;
     mouseSelecting_ = true;
     maybeDrag_ = false;
-    setCaret(word.end, word.start);
+    const std::size_t at = positionAtPoint(event->position().toPoint());
+    run([&] { session_.selectUnitAt(at, text::SelectUnit::Word); });
 }
 
 void TextArea::mouseMoveEvent(QMouseEvent* event) {
@@ -89,13 +85,17 @@ void TextArea::mouseMoveEvent(QMouseEvent* event) {
     if (!mouseSelecting_ || !event->buttons().testFlag(Qt::LeftButton)) {
         return;
     }
-    extendSelectionTo(positionAtPoint(point));
     const bool outside = point.y() < 0 || point.y() >= viewport()->height();
     if (outside && !scrollTimer_.isActive()) {
         scrollTimer_.start(kAutoScrollMs, this);
-    } else if (!outside) {
+        autoScroll();  // at once, then at every tick
+        return;
+    }
+    if (!outside) {
         scrollTimer_.stop();
     }
+    const std::size_t at = positionAtPoint(withinVisibleRows(point));
+    run([&] { session_.extendTo(at); });
 }
 
 void TextArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -112,33 +112,14 @@ void TextArea::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-// Extends by the unit the selection started with: a word or line selection
-// keeps its first word or line whole.
-void TextArea::extendSelectionTo(std::size_t position) {
-    if (selectUnit_ == Unit::Character) {
-        setCaret(position, anchor_);
-        return;
-    }
-    text::ByteRange unit{};
-    if (selectUnit_ == Unit::Word) {
-        unit = text::wordAt(document_, position);
-    } else {
-        const std::size_t line = document_.lineOf(position);
-        unit.start = document_.lineStart(line);
-        unit.end =
-            line + 1 < document_.lineCount() ? document_.lineStart(line + 1) : document_.size();
-    }
-    if (unit.start < unitAnchorStart_) {
-        setCaret(unit.start, unitAnchorEnd_);
-    } else {
-        setCaret(std::max(unit.end, unitAnchorEnd_), unitAnchorStart_);
-    }
-}
-
 void TextArea::autoScroll() {
+    const int y = lastMousePoint_.y();
+    const int distance = y < 0 ? -y : y - viewport()->height() + 1;
+    const int rows = autoScrollRows(std::max(distance, 0), rowHeight());
     QScrollBar* bar = verticalScrollBar();
-    bar->setValue(bar->value() + (lastMousePoint_.y() < 0 ? -1 : 1));
-    extendSelectionTo(positionAtPoint(lastMousePoint_));
+    bar->setValue(bar->value() + (y < 0 ? -rows : rows));
+    const std::size_t at = positionAtPoint(withinVisibleRows(lastMousePoint_));
+    run([&] { session_.extendTo(at); });
 }
 
 // --- drag and drop ------------------------------------------------------
@@ -185,26 +166,19 @@ void TextArea::dragLeaveEvent(QDragLeaveEvent* event) {
     event->accept();
 }
 
+// Moved or copied, within the area or from outside, the dropped text ends
+// selected where it was dropped.
 void TextArea::dropEvent(QDropEvent* event) {
     dropCaret_ = SIZE_MAX;
     const std::size_t at = positionAtPoint(event->position().toPoint());
     const bool internal = event->source() == this || event->source() == viewport();
-    if (internal && event->dropAction() == Qt::MoveAction) {
-        event->acceptProposedAction();
-        movedByDrop_ = true;
-        if (at >= selectionFrom() && at <= selectionTo()) {
-            return;
-        }
-        const std::string moved = selectedText();
-        const std::size_t length = moved.size();
-        const std::size_t target = at > selectionTo() ? at - length : at;
-        deleteSelection();
-        setCaret(target, target);
-        typeBytes(moved, text::EditKind::Other);
-        setCaret(target + length, target);
-        return;
-    }
-    setCaret(at, at);
-    insertFromMimeData(event->mimeData());
     event->acceptProposedAction();
+    if (internal && event->dropAction() == Qt::MoveAction) {
+        movedByDrop_ = true;
+        run([&] { session_.moveSelectionTo(at); });
+    } else if (event->mimeData()->hasText()) {
+        const std::string bytes = encodeDocument(event->mimeData()->text());
+        run([&] { session_.insertAt(at, bytes); });
+    }
+    selectionChanged();
 }

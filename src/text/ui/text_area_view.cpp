@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/color_convert.h"
 #include "text/ui/glyph_table.h"
@@ -51,7 +53,8 @@ std::int64_t TextArea::rowWidthUnits() const {
 // Counting the rows waits for the next paint or query, so a burst of
 // resizes costs one count.
 void TextArea::relayout() {
-    layout_.setMetrics(glyphs_->advances(), rowWidthUnits());
+    rememberScrollAnchor();
+    session_.setMetrics(glyphs_->advances(), rowWidthUnits());
     scrollBarStale_ = true;
     viewport()->update();
 }
@@ -68,21 +71,46 @@ int TextArea::firstVisibleRow() const {
     return verticalScrollBar()->value();
 }
 
+// Taken from the rows as they were counted before the re-layout; a second
+// re-layout before the rows are counted again keeps the first anchor.
+void TextArea::rememberScrollAnchor() {
+    if (scrollAnchor_ || !session_.layout().counted()) {
+        return;
+    }
+    text::DocumentLayout& layout = session_.layout();
+    const auto top = static_cast<std::uint64_t>(firstVisibleRow());
+    scrollAnchor_ =
+        ScrollAnchor{layout.rowStart(std::min(top, layout.totalRows() - 1)), caretInView()};
+}
+
+bool TextArea::caretInView() const {
+    const std::uint64_t row = session_.layout().rowOf(session_.caret());
+    const auto top = static_cast<std::uint64_t>(firstVisibleRow());
+    return row >= top && row < top + static_cast<std::uint64_t>(visibleRows());
+}
+
 void TextArea::updateScrollBar() {
     scrollBarStale_ = false;
-    const std::uint64_t total = layout_.totalRows();
+    const std::uint64_t total = session_.layout().totalRows();
     const std::uint64_t rows = static_cast<std::uint64_t>(visibleRows());
     const std::uint64_t last = total > rows ? total - rows : 0;
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, static_cast<int>(std::min<std::uint64_t>(last, INT32_MAX)));
     bar->setPageStep(visibleRows());
+    if (const std::optional<ScrollAnchor> anchor = std::exchange(scrollAnchor_, std::nullopt)) {
+        const std::uint64_t top = session_.layout().rowOf(anchor->topPosition);
+        bar->setValue(static_cast<int>(std::min<std::uint64_t>(top, INT32_MAX)));
+        if (anchor->caretVisible) {
+            ensureCaretVisible();
+        }
+    }
 }
 
 void TextArea::ensureCaretVisible() {
     if (scrollBarStale_) {
         updateScrollBar();
     }
-    const std::uint64_t row = layout_.rowOf(caret_);
+    const std::uint64_t row = session_.layout().rowOf(session_.caret());
     const std::uint64_t top = static_cast<std::uint64_t>(firstVisibleRow());
     const std::uint64_t rows = static_cast<std::uint64_t>(visibleRows());
     if (row < top) {
@@ -94,7 +122,7 @@ void TextArea::ensureCaretVisible() {
 
 void TextArea::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (rowWidthUnits() != layout_.rowWidth()) {
+    if (rowWidthUnits() != session_.layout().rowWidth()) {
         relayout();
     } else {
         scrollBarStale_ = true;
@@ -108,6 +136,23 @@ void TextArea::changeEvent(QEvent* event) {
     }
 }
 
+// Ctrl+wheel changes the font size as F8 and F9 do, through the window that
+// owns the font; a notch is 120 eighths of a degree, touchpads send less.
+void TextArea::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / kNotch;
+    wheelAngle_ -= steps * kNotch;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        emit fontSizeStepRequested(steps > 0 ? 1 : -1);
+    }
+    event->accept();
+}
+
 void TextArea::scrollContentsBy(int, int) {
     viewport()->update();
 }
@@ -115,37 +160,46 @@ void TextArea::scrollContentsBy(int, int) {
 // --- positions on screen ------------------------------------------------
 
 QRect TextArea::rectOfPosition(std::size_t position) const {
-    const std::int64_t row = static_cast<std::int64_t>(layout_.rowOf(position));
+    const std::int64_t row = static_cast<std::int64_t>(session_.layout().rowOf(position));
     const int y = static_cast<int>((row - firstVisibleRow()) * rowHeight()) + kMarginTop;
-    const int x = kMarginX + pixelsOf(layout_.xOf(position));
+    const int x = kMarginX + pixelsOf(session_.layout().xOf(position));
     int width = 1;
-    if (overwrite_ && position < document_.size() && document_.at(position) != '\r') {
+    if (session_.overwrite() && position < session_.document().size() &&
+        session_.document().at(position) != '\r') {
         width = std::max(
-            1, pixelsOf(
-                   glyphs_->advances().width[static_cast<unsigned char>(document_.at(position))]));
+            1, pixelsOf(glyphs_->advances()
+                            .width[static_cast<unsigned char>(session_.document().at(position))]));
     }
     return QRect(x, y, width, rowHeight());
 }
 
 QRect TextArea::caretRect() const {
-    return rectOfPosition(caret_);
+    return rectOfPosition(session_.caret());
 }
 
 std::size_t TextArea::positionAtPoint(QPoint point) const {
-    const std::int64_t total = static_cast<std::int64_t>(layout_.totalRows());
+    const std::int64_t total = static_cast<std::int64_t>(session_.layout().totalRows());
     const std::int64_t offset =
         point.y() < kMarginTop ? -1 : (point.y() - kMarginTop) / rowHeight();
     const std::int64_t row = std::clamp<std::int64_t>(firstVisibleRow() + offset, 0, total - 1);
-    return layout_.positionAt(static_cast<std::uint64_t>(row),
-                              std::int64_t{point.x() - kMarginX} * 64);
+    return session_.layout().positionAt(static_cast<std::uint64_t>(row),
+                                        std::int64_t{point.x() - kMarginX} * 64);
+}
+
+// A point above or below the view counts as on its first or last whole
+// row, so the selection's end stays in sight while the view scrolls.
+QPoint TextArea::withinVisibleRows(QPoint point) const {
+    const int lastRowY = kMarginTop + (visibleRows() - 1) * rowHeight();
+    return {point.x(), std::clamp(point.y(), kMarginTop, lastRowY)};
 }
 
 // --- painting -----------------------------------------------------------
 
 QString TextArea::rowGlyphs(std::uint64_t row) const {
-    const std::size_t start = layout_.rowStart(row);
+    const std::size_t start = session_.layout().rowStart(row);
     std::string scratch;
-    const std::string_view bytes = document_.view(start, layout_.rowEnd(row) - start, scratch);
+    const std::string_view bytes =
+        session_.document().view(start, session_.layout().rowEnd(row) - start, scratch);
     QString glyphs(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         glyphs[static_cast<qsizetype>(i)] = glyphs_->glyph(static_cast<unsigned char>(bytes[i]));
@@ -159,7 +213,7 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(viewport());
     painter.setFont(glyphs_->font());
-    const std::uint64_t total = layout_.totalRows();
+    const std::uint64_t total = session_.layout().totalRows();
     const std::uint64_t top = static_cast<std::uint64_t>(firstVisibleRow());
     const int firstRow = std::max(0, (event->rect().top() - kMarginTop) / rowHeight());
     const int lastRow = (event->rect().bottom() - kMarginTop) / rowHeight();
@@ -168,7 +222,7 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
     const bool showCaret = hasFocus() && caretShown_;
     if (showCaret || dropCaret_ != SIZE_MAX) {
-        const QRect caret = rectOfPosition(dropCaret_ != SIZE_MAX ? dropCaret_ : caret_);
+        const QRect caret = rectOfPosition(dropCaret_ != SIZE_MAX ? dropCaret_ : session_.caret());
         const bool block = caret.width() > 1;
         painter.setCompositionMode(block ? QPainter::RasterOp_SourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
@@ -180,21 +234,23 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A row's text in tab-free pieces, each at its own x; the selection is a
-// band behind the text, drawn over again in the highlighted colour.
+// A row's text in pieces between tabs and boxed bytes, each at its own x;
+// the selection is a band behind the text, drawn over again in the
+// highlighted colour.
 void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
-    const std::size_t start = layout_.rowStart(row);
-    const std::size_t end = layout_.rowEnd(row);
+    const std::size_t start = session_.layout().rowStart(row);
+    const std::size_t end = session_.layout().rowEnd(row);
     const QString glyphs = rowGlyphs(row);
     const text::Advances& advances = glyphs_->advances();
     std::string scratch;
-    const std::string_view bytes = document_.view(start, end - start, scratch);
+    const std::string_view bytes = session_.document().view(start, end - start, scratch);
 
     QRect band;
-    const std::size_t from = std::max(selectionFrom(), start);
-    const std::size_t to = std::min(selectionTo(), end);
-    const bool breakSelected = selectionTo() > end && end < document_.size() &&
-                               document_.at(end) == '\r' && selectionFrom() <= end;
+    const std::size_t from = std::max(session_.selectionFrom(), start);
+    const std::size_t to = std::min(session_.selectionTo(), end);
+    const bool breakSelected = session_.selectionTo() > end && end < session_.document().size() &&
+                               session_.document().at(end) == '\r' &&
+                               session_.selectionFrom() <= end;
     if (from < to || breakSelected) {
         const int left = kMarginX + pixelsOf(text::xOf(bytes, from - start, advances));
         int right = kMarginX + pixelsOf(text::xOf(bytes, to - start, advances));
@@ -210,8 +266,10 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
         qsizetype pieceStart = 0;
         std::int64_t pieceX = 0;
         for (std::size_t i = 0; i <= bytes.size(); ++i) {
-            const bool tab = i < bytes.size() && bytes[i] == '\t';
-            if (i == bytes.size() || tab) {
+            const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
+            const bool tab = i < bytes.size() && byte == '\t';
+            const bool boxed = i < bytes.size() && GlyphTable::isBoxed(byte);
+            if (i == bytes.size() || tab || boxed) {
                 const qsizetype length = static_cast<qsizetype>(i) - pieceStart;
                 if (length > 0) {
                     painter.drawText(
@@ -221,9 +279,14 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
                 pieceStart = static_cast<qsizetype>(i) + 1;
             }
             if (i < bytes.size()) {
-                x = tab ? text::tabEnd(x, advances.tabStop)
-                        : x + advances.width[static_cast<unsigned char>(bytes[i])];
-                if (tab) {
+                const std::int64_t left = x;
+                x = tab ? text::tabEnd(x, advances.tabStop) : x + advances.width[byte];
+                if (boxed) {
+                    const QRectF cell(kMarginX + left / kUnitsPerPixel, y,
+                                      (x - left) / kUnitsPerPixel, rowHeight());
+                    glyphs_->drawBox(painter, cell, byte, color);
+                }
+                if (tab || boxed) {
                     pieceX = x;
                 }
             }
@@ -280,7 +343,7 @@ void TextArea::focusInEvent(QFocusEvent* event) {
 void TextArea::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
-    document_.closeUndoGroup();
+    session_.closeUndoGroup();
     viewport()->update();
 }
 
