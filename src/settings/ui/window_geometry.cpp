@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -61,6 +62,17 @@ class PlaceWhenFramed : public QObject {
         : QObject(&window), window_(window), target_(std::move(target)), resize_(resize) {
         setObjectName(kPlaceWhenFramed);
         window.installEventFilter(this);
+        // The frame's extents can arrive after the last event the window
+        // gets, as they do on a busy machine: look for them a while too.
+        auto* poll = new QTimer(this);
+        poll->setInterval(kPollMilliseconds);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            if (++polls_ > kPolls)
+                poll->stop();
+            else
+                placeIfFramed();
+        });
+        poll->start();
     }
 
     QRect wanted() const {
@@ -69,22 +81,31 @@ class PlaceWhenFramed : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
+        if (event->type() == QEvent::Hide)
             finish();
-        } else if (mayBeFramed(event->type()) && isFramed(window_) && isNormalState(window_)) {
-            finish();
-            place(window_, target_, resize_, knownFrameMargins(window_));
-        }
+        else if (mayBeFramed(event->type()))
+            placeIfFramed();
         return false;
     }
 
   private:
+    static constexpr int kPollMilliseconds = 20;
+    static constexpr int kPolls = 250;
+
+    void placeIfFramed() {
+        if (done_ || !window_.isVisible() || !isFramed(window_) || !isNormalState(window_))
+            return;
+        finish();
+        place(window_, target_, resize_, knownFrameMargins(window_));
+    }
+
     static bool mayBeFramed(QEvent::Type type) {
         return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
                type == QEvent::WindowActivate;
     }
 
     void finish() {
+        done_ = true;
         window_.removeEventFilter(this);
         setObjectName({});
         deleteLater();
@@ -93,6 +114,8 @@ class PlaceWhenFramed : public QObject {
     QWidget& window_;
     OuterTarget target_;
     bool resize_;
+    int polls_ = 0;
+    bool done_ = false;
 };
 
 PlaceWhenFramed* pendingPlacement(const QWidget& window) {
