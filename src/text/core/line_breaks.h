@@ -7,7 +7,7 @@
 
 namespace text {
 
-// How many times byte occurs in bytes; eight bytes at a time.
+// How many times byte occurs in bytes.
 std::size_t countByte(std::string_view bytes, char byte);
 
 // True when every CR is followed by LF and every LF follows a CR.
