@@ -53,8 +53,11 @@ std::size_t breakRows(std::string_view line, const Advances& advances, std::int6
         const std::int32_t w = advances.width[byte];
         const bool blank = byte == ' ';
         x += w;
-        wordStart = blank ? i + 1 : wordStart;
-        wordLeft = blank ? x : wordLeft;
+        // Masks, not conditions: the compiler would make those branches,
+        // mispredicted at every word.
+        const std::size_t mask = std::size_t{0} - static_cast<std::size_t>(blank);
+        wordStart ^= (wordStart ^ (i + 1)) & mask;
+        wordLeft ^= (wordLeft ^ x) & static_cast<std::int64_t>(mask);
         if (x > rowWidth) [[unlikely]] {
             if (blank || i == rowStart) {
                 continue;
