@@ -32,11 +32,7 @@ void DocumentLayout::ensure() {
         return;
     }
     cache_.clear();
-    std::vector<std::uint32_t> rows(document_.lineCount());
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        rows[line] = countLine(line);
-    }
-    rows_.reset(std::move(rows));
+    rows_.reset(document_.lineCount(), [this](std::size_t line) { return countLine(line); });
     valid_ = true;
 }
 
