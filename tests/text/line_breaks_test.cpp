@@ -106,6 +106,13 @@ TEST(LineBreaks, CountByteSeesEveryOccurrenceAtAnyOffset) {
                 << int(byte) << " from " << from;
         }
     }
+    for (std::size_t from = 0; from < 9; ++from) {
+        const std::string_view part = std::string_view(bytes).substr(from);
+        const text::BreakCounts counts = text::countBreaks(part);
+        EXPECT_EQ(counts.lineFeeds, text::countByte(part, '\n'));
+        EXPECT_EQ(counts.carriageReturns,
+                  static_cast<std::size_t>(std::count(part.begin(), part.end(), '\r')));
+    }
     const std::string run(1000, '\n');
     for (const std::size_t length : {127u, 128u, 129u, 256u, 1000u}) {
         EXPECT_EQ(text::countByte(std::string_view(run).substr(0, length), '\n'), length);

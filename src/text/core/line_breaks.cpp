@@ -1,31 +1,53 @@
 #include "text/core/line_breaks.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace text {
 
+namespace {
+
 // Blocks short enough that a one-byte count cannot overflow: the compiler
 // turns the inner loop into compares of many bytes at once, four times
-// faster than eight bytes at a time in a word.
-std::size_t countByte(std::string_view bytes, char byte) {
+// faster than eight bytes at a time in a word. Counts each of the bytes
+// sought in one pass.
+template <std::size_t N>
+std::array<std::size_t, N> countEach(std::string_view bytes, std::array<unsigned char, N> sought) {
     constexpr std::size_t kBlock = 128;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto sought = static_cast<unsigned char>(byte);
     const std::size_t size = bytes.size();
-    std::size_t count = 0;
+    std::array<std::size_t, N> counts{};
     std::size_t i = 0;
     for (; i + kBlock <= size; i += kBlock) {
-        unsigned char inBlock = 0;
+        std::array<unsigned char, N> inBlock{};
         for (std::size_t j = 0; j < kBlock; ++j) {
-            inBlock = static_cast<unsigned char>(inBlock + (data[i + j] == sought ? 1 : 0));
+            for (std::size_t k = 0; k < N; ++k) {
+                inBlock[k] =
+                    static_cast<unsigned char>(inBlock[k] + (data[i + j] == sought[k] ? 1 : 0));
+            }
         }
-        count += inBlock;
+        for (std::size_t k = 0; k < N; ++k) {
+            counts[k] += inBlock[k];
+        }
     }
     for (; i < size; ++i) {
-        count += data[i] == sought ? 1 : 0;
+        for (std::size_t k = 0; k < N; ++k) {
+            counts[k] += data[i] == sought[k] ? 1 : 0;
+        }
     }
-    return count;
+    return counts;
+}
+
+}  // namespace
+
+std::size_t countByte(std::string_view bytes, char byte) {
+    return countEach<1>(bytes, {static_cast<unsigned char>(byte)})[0];
+}
+
+BreakCounts countBreaks(std::string_view bytes) {
+    const auto counts = countEach<2>(bytes, {'\n', '\r'});
+    return {counts[0], counts[1]};
 }
 
 // Every LF follows a CR, and there are as many CRs as LFs: then each CR is

@@ -19,13 +19,15 @@ void LineIndex::refuseBeyond(std::size_t length) const {
 }
 
 // Counted first, so that the starts take their room once, without the
-// slack of a growing vector.
+// slack of a growing vector; the CRs in the same pass, for the check of the
+// breaks that follows a load.
 void LineIndex::reset(std::string_view text) {
     refuseBeyond(text.size());
-    const std::size_t breaks = countByte(text, '\n');
+    const BreakCounts breaks = countBreaks(text);
+    carriageReturns_ = breaks.carriageReturns;
     std::vector<Offset>().swap(head_);
     std::vector<Offset>().swap(tail_);
-    head_.reserve(breaks + 1);
+    head_.reserve(breaks.lineFeeds + 1);
     head_.push_back(0);
     length_ = text.size();
     for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
@@ -40,7 +42,7 @@ bool LineIndex::hasOnlyCrlfBreaks(std::string_view text) const {
             return false;
         }
     }
-    return countByte(text, '\r') == head_.size() - 1;
+    return carriageReturns_ == head_.size() - 1;
 }
 
 std::size_t LineIndex::lineStart(std::size_t line) const {

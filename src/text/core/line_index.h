@@ -50,6 +50,7 @@ class LineIndex {
     std::vector<Offset> tail_;  // length_ - start, last line first
     std::size_t length_ = 0;
     std::size_t largest_;
+    std::size_t carriageReturns_ = 0;  // in the text of the last reset
 };
 
 }  // namespace text
