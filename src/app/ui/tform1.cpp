@@ -185,6 +185,7 @@ void TForm1::openHelpFile(const QString& path) {
 
 void TForm1::adoptFile(const QString& path, bool nameInCaption) {
     currentFileName_ = path;
+    currentFileUnread_ = false;
     OpenDialog1.FileName = path;
     if (nameInCaption) {
         setWindowTitle(fromUtf8(fileCaption(toUtf8(path))));

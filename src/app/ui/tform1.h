@@ -184,6 +184,7 @@ class TForm1 : public Form {
     // saves, the open dialog's proposal (the stored last file) and, when
     // `nameInCaption`, the caption.
     void adoptFile(const QString& path, bool nameInCaption);
+    // Saves to the current file; on failure, false with lastSaveError_ set.
     bool writeCurrentFile();
     // The enabling rules of the menu, for the menu and for the handlers that
     // repeat their guard.
@@ -192,7 +193,10 @@ class TForm1 : public Form {
     QAction* menuAction(MenuEntry entry) const;
 
     QString currentFileName_;
-    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
+    // The current file exists but could not be read: never a save target.
+    bool currentFileUnread_ = false;
+    QString lastSaveError_;  // why the last save failed, for the notice
+    QRect designed_;         // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;

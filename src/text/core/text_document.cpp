@@ -6,12 +6,22 @@
 
 namespace text {
 
+TextTooLarge::TextTooLarge()
+    : std::length_error("Le texte d\xC3\xA9passerait la taille maximale de " +
+                        std::to_string(kLargestText >> 20) + " Mo") {}
+
 void TextDocument::load(std::string bytes) {
     std::string crlf = hasOnlyCrlfBreaks(bytes) ? std::move(bytes) : withCrlfBreaks(bytes);
+    if (crlf.size() > largest_) {
+        throw TextTooLarge();
+    }
     lines_.reset(crlf);
     store_.assign(std::move(crlf));
     history_.clear();
     ++revision_;
+    if (observer_ != nullptr) {
+        observer_->loaded(contiguous());
+    }
 }
 
 std::string TextDocument::copy(std::size_t position, std::size_t length) const {
@@ -46,7 +56,11 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
     // A removal ending between CR and LF takes the LF too.
     const bool splitsPair = to != from && boundaryAtOrBefore(to) != to;
     const std::size_t end = to == from ? start : to + (splitsPair ? 1 : 0);
-    EditRecord edit{start, store_.copy(start, end - start), withCrlfBreaks(inserted)};
+    std::string crlf = withCrlfBreaks(inserted);
+    if (size() - (end - start) + crlf.size() > largest_) {
+        throw TextTooLarge();
+    }
+    EditRecord edit{start, store_.copy(start, end - start), std::move(crlf)};
     const ChangedRange changed = apply(edit);
     history_.record(std::move(edit), kind);
     return changed;
@@ -56,6 +70,9 @@ ChangedRange TextDocument::apply(const EditRecord& edit) {
     store_.replace(edit.position, edit.removed.size(), edit.inserted);
     lines_.replace(edit.position, edit.removed.size(), edit.inserted);
     ++revision_;
+    if (observer_ != nullptr) {
+        observer_->replaced(edit.position, edit.removed.size(), edit.inserted);
+    }
     return {edit.position, edit.removed.size(), edit.inserted.size()};
 }
 

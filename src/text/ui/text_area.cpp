@@ -19,10 +19,6 @@
 
 namespace {
 
-// Positions reach the program as ints; the text area refuses what it could
-// not count.
-constexpr std::size_t kLargestFile = std::size_t{512} << 20;
-
 int clampToInt(std::size_t value) {
     return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
 }
@@ -156,7 +152,14 @@ void TextArea::replaceSelection(const std::string& bytes) {
 
 void TextArea::edit(std::size_t position, std::size_t removed, std::string_view bytes,
                     text::EditKind kind) {
-    const text::ChangedRange change = document_.replace(position, removed, bytes, kind);
+    text::ChangedRange change;
+    try {
+        change = document_.replace(position, removed, bytes, kind);
+    } catch (const text::TextTooLarge& refused) {
+        const QPoint corner = window()->frameGeometry().topLeft() + QPoint(40, 40);
+        services_.showNotice(window(), QString::fromUtf8(refused.what()), corner);
+        return;
+    }
     caret_ = anchor_ = change.position + change.inserted;
     afterChange(change);
     notifyAccessibility();
@@ -327,7 +330,7 @@ void TextArea::setBackground(TColor color) {
 // --- files --------------------------------------------------------------
 
 void TextArea::loadFile(const QString& path) {
-    loadBytes(readFileBytes(localPath(path), kLargestFile));
+    loadBytes(readFileBytes(localPath(path), text::kLargestText));
 }
 
 void TextArea::saveFile(const QString& path) const {
