@@ -47,6 +47,13 @@ class TForm1 : public Form {
     // The arguments after the program's path, as the program was started.
     void setCommandLineArguments(const QStringList& arguments);
 
+    // The normal close, asked for by a signal: the save at close, the
+    // settings. False when the close was refused (the user kept the window).
+    bool closeForSignal();
+    // The session manager's request to save: modified text and the settings,
+    // now.
+    void commitSession();
+
     // Controls and components.
     TextArea* mo = nullptr;
     QLabel* CoulFont = nullptr;

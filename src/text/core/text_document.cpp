@@ -19,8 +19,16 @@ void TextDocument::load(std::string bytes) {
     store_.assign(std::move(crlf));
     history_.clear();
     ++revision_;
+    deciphered_ = false;
     if (observer_ != nullptr) {
         observer_->loaded(contiguous());
+    }
+}
+
+void TextDocument::setDeciphered(bool deciphered) {
+    deciphered_ = deciphered;
+    if (observer_ != nullptr) {
+        observer_->decipheredChanged(deciphered);
     }
 }
 

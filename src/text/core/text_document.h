@@ -30,12 +30,14 @@ class TextTooLarge : public std::length_error {
 
 // Told of every change of the bytes, after it is made: a load, and each
 // replacement of [position, position + removed) by inserted (an edit, an
-// undo or a redo), with no pair split and breaks already CR LF.
+// undo or a redo), with no pair split and breaks already CR LF; and of the
+// text becoming deciphered or no longer so.
 class EditObserver {
   public:
     virtual ~EditObserver() = default;
     virtual void loaded(std::string_view bytes) = 0;
     virtual void replaced(std::size_t position, std::size_t removed, std::string_view inserted) = 0;
+    virtual void decipheredChanged(bool deciphered) = 0;
 };
 
 // Where an edit left its inserted bytes.
@@ -56,6 +58,13 @@ class TextDocument {
     void setLargestSize(std::size_t largest) { largest_ = largest; }
     // One observer at most, not owned; null for none.
     void setObserver(EditObserver* observer) { observer_ = observer; }
+
+    // Whether the text comes from a decryption, which must never reach the
+    // disk but through the user's own save: set before a deciphered text
+    // replaces the text, cleared before an enciphered one does; a load
+    // clears it.
+    bool deciphered() const { return deciphered_; }
+    void setDeciphered(bool deciphered);
 
     std::size_t size() const { return store_.size(); }
     std::string text() const { return store_.copy(0, store_.size()); }
@@ -105,6 +114,7 @@ class TextDocument {
     std::size_t revision_ = 0;
     std::size_t largest_ = kLargestText;
     EditObserver* observer_ = nullptr;
+    bool deciphered_ = false;
 };
 
 }  // namespace text
