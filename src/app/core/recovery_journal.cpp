@@ -87,6 +87,12 @@ void RecoveryJournal::closeFile() {
     written_ = 0;
 }
 
+void RecoveryJournal::keepWholeText() {
+    discard();
+    fullCopy_ = true;
+    markPending();
+}
+
 void RecoveryJournal::discard() {
     closeFile();
     edits_.clear();
@@ -109,6 +115,7 @@ void RecoveryJournal::rebase(std::string_view text, const std::string& file) {
 
 void RecoveryJournal::loaded(std::string_view bytes) {
     discard();
+    size_ = bytes.size();
     deciphered_ = false;
     base_ = {document_, false, 0, 0, text::textChecksum({}), 0};
     // Only the empty text needs no copy to be rebuilt; the owner rebases a
@@ -118,14 +125,14 @@ void RecoveryJournal::loaded(std::string_view bytes) {
 
 void RecoveryJournal::replaced(std::size_t position, std::size_t removed,
                                std::string_view inserted) {
+    size_ = size_ - removed + inserted.size();
     if (deciphered_) {
         return;
     }
     if (!fullCopy_) {
         edits_ += text::journalEdit(position, removed, inserted);
         // Edits that outweigh the text are better replaced by a copy of it.
-        const std::size_t size = text_().size();
-        if (written_ + edits_.size() > 2 * size + (std::size_t{1} << 20)) {
+        if (written_ + edits_.size() > 2 * size_ + (std::size_t{1} << 20)) {
             fullCopy_ = true;
             edits_.clear();
         }

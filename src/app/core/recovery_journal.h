@@ -36,6 +36,8 @@ class RecoveryJournal : public text::EditObserver {
     void rebase(std::string_view text, const std::string& file);
     // Nothing to keep (the text was saved elsewhere, or dropped at a close).
     void discard();
+    // The whole text is to be kept as it stands (a recovered text).
+    void keepWholeText();
     // Writes and syncs what is pending; throws FileError when it cannot.
     void flush();
     bool hasPending() const { return pending_; }
@@ -63,6 +65,7 @@ class RecoveryJournal : public text::EditObserver {
     bool pending_ = false;
     int fd_ = -1;
     std::uint64_t written_ = 0;  // bytes in the journal file
+    std::size_t size_ = 0;       // of the text, followed edit by edit
     std::string path_;
 };
 

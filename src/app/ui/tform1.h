@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "app/core/key_table.h"
 #include "app/core/menu_entries.h"
@@ -12,6 +13,8 @@
 #include "settings/ui/form_storage.h"
 
 class QAction;
+class QTimer;
+class RecoveryJournal;
 class QKeyEvent;
 class QCheckBox;
 class QLabel;
@@ -186,6 +189,16 @@ class TForm1 : public Form {
 
     void readCycleIndexes();
     void loadStartFile();
+    void openStartFile();
+
+    // The recovery journal: made by FormCreate, told of the current file,
+    // rebased on it after every load and save, dropped at a granted close.
+    void startJournal();
+    void stopJournal();
+    void flushJournal();
+    void rebaseJournal();
+    void dropJournal();
+    void offerRecovery();
     bool tryLoadAtStart(const QString& path);
     // The one place that makes `path` the current file: the target of later
     // saves, the open dialog's proposal (the stored last file) and, when
@@ -203,7 +216,10 @@ class TForm1 : public Form {
     // The current file exists but could not be read: never a save target.
     bool currentFileUnread_ = false;
     QString lastSaveError_;  // why the last save failed, for the notice
-    QRect designed_;         // the outer corner and the client size placeAsDesigned gave
+    std::unique_ptr<RecoveryJournal> journal_;
+    QTimer* journalTimer_ = nullptr;
+    bool journalFailureShown_ = false;
+    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;

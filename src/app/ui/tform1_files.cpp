@@ -60,6 +60,11 @@ void TForm1::FormShow() {
 }
 
 void TForm1::loadStartFile() {
+    openStartFile();
+    offerRecovery();
+}
+
+void TForm1::openStartFile() {
     const StartFileInputs inputs{
         utf8Arguments(commandLineArguments_), services().executablePath().toStdString(),
         OpenDialog1.FileName.toStdString(), services().defaultTextPath().toStdString()};
@@ -85,6 +90,7 @@ bool TForm1::tryLoadAtStart(const QString& path) {
     }
     mo->setModified(false);
     adoptFile(path, true);
+    rebaseJournal();
     return true;
 }
 
@@ -103,6 +109,7 @@ void TForm1::Ouvrirlefichier1Click() {
     LoadTextFile(*chosen);
     mo->setModified(false);
     adoptFile(*chosen, true);
+    rebaseJournal();
 }
 
 void TForm1::Sauvegardersous1Click() {
@@ -115,6 +122,7 @@ void TForm1::Sauvegardersous1Click() {
     SaveTextFile(*chosen);
     mo->setModified(false);
     adoptFile(*chosen, true);
+    rebaseJournal();
 }
 
 void TForm1::Sauvegarderletexte1Click() {
@@ -127,6 +135,7 @@ void TForm1::Sauvegarderletexte1Click() {
     }
     adoptFile(currentFileName_, false);
     mo->setModified(false);
+    rebaseJournal();
 }
 
 // A text that cannot be written would be lost with the window: the user
@@ -135,6 +144,9 @@ void TForm1::Sauvegarderletexte1Click() {
 void TForm1::FormCloseQuery(bool& canClose) {
     if (mo->isModified() && !writeCurrentFile()) {
         canClose = services().askYesNo(this, kCloseAnyway, noticeCorner());
+    }
+    if (canClose) {
+        dropJournal();
     }
 }
 

@@ -37,6 +37,7 @@ void TForm1::commitSession() {
     guard([this] {
         if (mo->isModified() && writeCurrentFile()) {
             mo->setModified(false);
+            rebaseJournal();
         }
         OpenDialog1.FileName = currentFileName_;
         FormStorage1.SaveWindowSettings();

@@ -118,6 +118,7 @@ void TForm2::runRecipe(QPushButton* pressed, void (*recipe)(int)) {
     CipherPassword = MDP->bytes();
     CipherText = mo_.text();
     recipe(RadioGroup1->ItemIndex());
+    mo_.setDeciphered(recipe == DecipherRecipe);  // kept off the recovery journal
     // One undoable edit: a decryption with the wrong password can be undone.
     mo_.replaceAllText(CipherText);
 }

@@ -75,6 +75,12 @@ class TextArea : public QAbstractScrollArea {
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Told of every change of the bytes (the recovery journal); null for none.
+    void setEditObserver(text::EditObserver* observer) { document_.setObserver(observer); }
+    // Set before a deciphered text replaces the text, cleared before an
+    // enciphered one does: a deciphered text is kept off the disk.
+    void setDeciphered(bool deciphered) { document_.setDeciphered(deciphered); }
+
     // For the view's helpers and tests.
     const text::TextDocument& document() const { return document_; }
     bool overwriteMode() const { return overwrite_; }
