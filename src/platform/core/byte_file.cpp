@@ -21,7 +21,8 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 
 [[noreturn]] void fail(const char* what, const std::string& path, int error) {
-    throw FileError(std::string(what) + " « " + path + " » : " + systemReason(error));
+    const std::string reason = systemReason(error);
+    throw FileError(std::string(what) + " « " + path + " » : " + reason, reason);
 }
 
 // Closes a descriptor when it goes out of scope.
