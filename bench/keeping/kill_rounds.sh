@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Rounds of kill -9 against the real program, figures printed, nothing
-# asserted: during typing (how much of the typed text the next start
-# recovers) and during the save of a 50 MB file (whole old or whole new file,
-# temporaries left). Usage: kill_rounds.sh SCRIVANE DISPLAY-NUMBER [ROUNDS]
+# asserted: during typing (how long before the kill the first key the next
+# start does not recover was sent) and during the save of a 50 MB file (the
+# file wholly old or new, temporaries left).
+# Usage: kill_rounds.sh SCRIVANE DISPLAY-NUMBER [ROUNDS]
 set -uo pipefail
 program="$1"
 display=":$2"
@@ -25,21 +26,26 @@ window() {  # waits for the window titled $1
     return 1
 }
 
-echo "kill -9 while typing 20 keys a second:"
+echo "kill -9 while typing, a key every 50 ms or so:"
 for round in $(seq "$rounds"); do
     : >"$notes"
+    : >"$work/times"
     "$work/scrivane" "$notes" >/dev/null 2>&1 &
     pid=$!
     id="$(window "Scrivane v480 - notes.txt")"
     xdotool windowfocus --sync "$id"
-    xdotool type --delay 50 "$typed" &
+    # One key at a time, each with the moment it was sent.
+    (for key in $(echo "$typed" | fold -w 1); do
+        xdotool key "$key"
+        date +%s.%N >>"$work/times"
+        sleep 0.03
+    done) &
     typer=$!
-    pause="$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 1 + (r % 300) / 100 }')"
-    sleep "$pause"
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 1 + (r % 300) / 100 }')"
     kill -9 "$pid"
+    killed="$(date +%s.%N)"
     kill "$typer" 2>/dev/null
     wait "$pid" "$typer" 2>/dev/null
-    sent="$(find "$XDG_DATA_HOME" -name '*.journal' | wc -l)"
     "$work/scrivane" "$notes" >/dev/null 2>&1 &
     pid=$!
     window "Scrivane" >/dev/null
@@ -48,11 +54,11 @@ for round in $(seq "$rounds"); do
     kill -TERM "$pid"
     wait "$pid"
     got="$(cat "$notes")"
-    case "$typed" in "$got"*) prefix=yes ;; *) prefix=no ;; esac
-    # About 20 keys a second were sent until the kill.
-    sent_keys="$(awk -v p="$pause" 'BEGIN { printf "%d", p * 20 }')"
-    echo "  round $round: killed after ${pause}s (~$sent_keys keys sent), journal $sent," \
-        "recovered ${#got} characters, a prefix of what was typed: $prefix"
+    sent="$(awk -v k="$killed" '$1 <= k' "$work/times" | wc -l)"
+    # The first key the recovered text lacks, and how long before the kill
+    # it was sent (a key xdotool lost counts as recovered).
+    age="$(awk -v n="${#got}" -v k="$killed" 'NR == n + 1 { printf "%.2f", k - $1 }' "$work/times")"
+    echo "  round $round: $sent keys sent, ${#got} recovered; the first key lost was sent ${age:-no key lost}s before the kill"
 done
 
 echo "kill -9 during the save of 50 MB:"
