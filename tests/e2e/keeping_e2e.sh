@@ -2,7 +2,9 @@
 # Nothing typed is lost: the real program, sent SIGTERM, SIGHUP or SIGINT,
 # saves its text as at a normal close; killed outright, it offers the typed
 # text back at the next start ("Oui") or drops it ("Non"); a start file it
-# cannot read is never written over. Usage: keeping_e2e.sh SCRIVANE ARTIFACT_DIR
+# cannot read (too large, or not readable by the user) is never written
+# over; a second signal during a close that waits ends the program at once.
+# Usage: keeping_e2e.sh SCRIVANE ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
@@ -40,6 +42,28 @@ for signal in TERM HUP INT; do
     check "SIG$signal: the program ends normally" $?
     expect_bytes "SIG$signal: the file holds the typed text" "$notes" 'sig base\r\n'
 done
+
+# A close that waits on the user (the file cannot be written, so it asks):
+# a second signal ends the program at once, the journal kept.
+printf 'base\r\n' >"$notes"
+start_on_notes "second signal"
+xdotool type --delay 60 "garde "
+sleep 1
+chmod 755 "$docs"
+mv "$notes" "$docs/moved.txt"
+mkdir "$notes"
+kill -TERM "$app_pid"
+window_titled "Scrivane" >/dev/null
+check "second signal: the close asks, the file being a folder" $?
+kill -TERM "$app_pid"
+wait_for_exit
+[ $? -eq 143 ]
+check "second signal: the program ends at once" $?
+rmdir "$notes"
+mv "$docs/moved.txt" "$notes"
+[ "$(find "$XDG_DATA_HOME" -name '*.journal' | wc -l)" -eq 1 ]
+check "second signal: the journal is kept" $?
+find "$XDG_DATA_HOME" -name '*.journal' -delete
 
 journals() {
     find "$XDG_DATA_HOME" -name '*.journal' 2>/dev/null | wc -l
@@ -98,5 +122,34 @@ check "file too large: the program ends" $?
 [ "$(stat -c '%s %Y' "$big")" = "$before" ]
 check "file too large: never written" $?
 expect_bytes "file too large: the text went to the default file" "$work/big/scrivane.txt" 'x'
+
+# A start file the user may not read, for a user whom permission bits stop:
+# the program runs as "nobody" on a file only root may read.
+secret="$docs/secret.txt"
+printf 'priv\xe9\r\n' >"$secret"
+chmod 600 "$secret"
+chmod 755 "$work" "$docs"
+user_home="$work/nobody"
+mkdir -p "$user_home/app"
+cp "$program" "$user_home/app/scrivane"
+chown -R nobody "$user_home"
+HOME="$user_home" XDG_DATA_HOME="$user_home/data" XDG_CONFIG_HOME="$user_home/config" \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$user_home/app/scrivane" "$secret" >>"$app_log" 2>&1 &
+app_pid=$!
+window_titled "Scrivane" >/dev/null
+check "file without read permission: a notice says so" $?
+import -window root "$artifacts/unreadable-notice.png"
+xdotool key Return
+id="$(window_titled "Scrivane v480")"
+check "file without read permission: the window starts on the default file" $?
+xdotool type --delay 60 "y"
+sleep 0.3
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+check "file without read permission: the program ends" $?
+expect_bytes "file without read permission: never written" "$secret" 'priv\xe9\r\n'
+expect_bytes "file without read permission: the text went to the default file" \
+    "$user_home/app/scrivane.txt" 'y'
 
 finish
