@@ -49,3 +49,25 @@ TEST(SizeLimit, ALoadWhoseBreaksGrowPastTheLimitIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// An encryption refused for its size leaves the text deciphered, so it stays
+// off the disk.
+TEST(SizeLimit, ARefusedReplacementLeavesTheDecipheredMarkAsItWas) {
+    text::TextDocument document;
+    document.setLargestSize(8);
+    document.load("X;;Yz");
+    document.setDeciphered(true);
+    document.replace(0, document.size(), "clair");
+    EXPECT_TRUE(document.deciphered());
+    document.setDeciphered(false);
+    EXPECT_THROW(document.replace(0, document.size(), "X;;Yz;;;;"), text::TextTooLarge);
+    EXPECT_TRUE(document.deciphered());
+    document.replace(0, 0, "a");
+    EXPECT_TRUE(document.deciphered()) << "the mark went with the refused replacement";
+    document.load("autre");
+    EXPECT_FALSE(document.deciphered());
+}
+
+}  // namespace

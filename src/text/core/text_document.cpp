@@ -1,6 +1,7 @@
 #include "text/core/text_document.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/core/line_breaks.h"
 
@@ -20,15 +21,9 @@ void TextDocument::load(std::string bytes) {
     history_.clear();
     ++revision_;
     deciphered_ = false;
+    nextDeciphered_.reset();
     if (observer_ != nullptr) {
         observer_->loaded(contiguous());
-    }
-}
-
-void TextDocument::setDeciphered(bool deciphered) {
-    deciphered_ = deciphered;
-    if (observer_ != nullptr) {
-        observer_->decipheredChanged(deciphered);
     }
 }
 
@@ -65,8 +60,15 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
     const bool splitsPair = to != from && boundaryAtOrBefore(to) != to;
     const std::size_t end = to == from ? start : to + (splitsPair ? 1 : 0);
     std::string crlf = withCrlfBreaks(inserted);
+    const std::optional<bool> deciphered = std::exchange(nextDeciphered_, std::nullopt);
     if (size() - (end - start) + crlf.size() > largest_) {
         throw TextTooLarge();
+    }
+    if (deciphered) {
+        deciphered_ = *deciphered;
+        if (observer_ != nullptr) {
+            observer_->decipheredChanged(deciphered_);
+        }
     }
     EditRecord edit{start, store_.copy(start, end - start), std::move(crlf)};
     const ChangedRange changed = apply(edit);

@@ -60,11 +60,12 @@ class TextDocument {
     void setObserver(EditObserver* observer) { observer_ = observer; }
 
     // Whether the text comes from a decryption, which must never reach the
-    // disk but through the user's own save: set before a deciphered text
-    // replaces the text, cleared before an enciphered one does; a load
-    // clears it.
+    // disk but through the user's own save; a load clears it. setDeciphered
+    // marks the next replace as bringing a deciphered text (true) or an
+    // enciphered one (false): the change takes effect with that replace,
+    // before the observer hears of it, and not at all if it is refused.
     bool deciphered() const { return deciphered_; }
-    void setDeciphered(bool deciphered);
+    void setDeciphered(bool deciphered) { nextDeciphered_ = deciphered; }
 
     std::size_t size() const { return store_.size(); }
     std::string text() const { return store_.copy(0, store_.size()); }
@@ -115,6 +116,7 @@ class TextDocument {
     std::size_t largest_ = kLargestText;
     EditObserver* observer_ = nullptr;
     bool deciphered_ = false;
+    std::optional<bool> nextDeciphered_;
 };
 
 }  // namespace text

@@ -77,8 +77,8 @@ class TextArea : public QAbstractScrollArea {
 
     // Told of every change of the bytes (the recovery journal); null for none.
     void setEditObserver(text::EditObserver* observer) { document_.setObserver(observer); }
-    // Set before a deciphered text replaces the text, cleared before an
-    // enciphered one does: a deciphered text is kept off the disk.
+    // Marks the next replacement as bringing a deciphered text (true) or an
+    // enciphered one (false): a deciphered text is kept off the disk.
     void setDeciphered(bool deciphered) { document_.setDeciphered(deciphered); }
 
     // For the view's helpers and tests.
