@@ -289,3 +289,30 @@ TEST_F(ByteFile, NoCreatableFolderOrOwnerNotKeepableWritesInPlace) {
     EXPECT_EQ(info.st_uid, ::geteuid()) << "the owner stays";
     EXPECT_TRUE(fs::is_empty(dir_ / "state"));
 }
+
+// A write in place cut short (the file size limit, as a full disk would):
+// the message names the backup copy, which holds the whole old file.
+TEST_F(ByteFile, AWriteInPlaceCutShortKeepsTheBackupAndSaysWhere) {
+    const std::string old(1000, 'o');
+    put(path("a.txt"), old);
+    fs::create_hard_link(dir_ / "a.txt", dir_ / "b.txt");
+    fs::create_directory(dir_ / "state");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string message;
+    try {
+        writeFileBytes(path("a.txt"), std::string(100000, 'n'), path("state"));
+    } catch (const FileError& error) {
+        message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir_ / "state"), fs::directory_iterator()), 1);
+    const fs::path copy = fs::directory_iterator(dir_ / "state")->path();
+    EXPECT_EQ(contentOf(copy.string()), old);
+    EXPECT_NE(message.find(copy.string()), std::string::npos) << message;
+}

@@ -347,11 +347,19 @@ void writeInPlace(const Target& old, std::string_view bytes, const std::string& 
         ::unlink(copy.c_str());
         fail("Impossible d'écrire", path, error);
     }
-    writeAll(fd.get(), bytes, path);
-    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
-        fail("Impossible d'écrire", path, errno);
+    try {
+        writeAll(fd.get(), bytes, path);
+        if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
+            fail("Impossible d'écrire", path, errno);
+        }
+        syncOrFail(fd.get(), path);
+    } catch (const FileError& error) {
+        // The file may now be half written: the user is told where the
+        // whole old one is.
+        throw FileError(
+            std::string(error.what()) + " ; l'ancien fichier est copié dans « " + copy + " »",
+            error.reason());
     }
-    syncOrFail(fd.get(), path);
     ::unlink(copy.c_str());
 }
 
