@@ -19,8 +19,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binaries themselves; Qt loads the display
 # plugins and its French dialogs at run time, so those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# libsodium, which the secure cipher version needs, is named as well, so the
+# package states it even where dpkg-shlibdeps is missing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libsodium23")
 # F1 hands the guide to the desktop's viewer of ".chm" files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
+# Spell checking needs a French Hunspell dictionary; without one its menu
+# entry stays disabled. Hunspell itself comes from the binaries.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", hunspell-fr")
 
 include(CPack)

@@ -8,6 +8,9 @@ SCRIVANE_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
     librsvg2-bin fp-utils desktop-file-utils libchm-bin
+    python3-debian man-db lintian
+    pkg-config libsodium-dev
+    libhunspell-dev hunspell-fr poppler-utils
 )
 
 scrivane_install_packages() {

@@ -19,8 +19,9 @@ std::set<E> enabledIn(const EditorState& state) {
     return enabled;
 }
 
-const std::set<E> kAlways = {E::Ouvrirlefichier1, E::Sauvegardersous1, E::Calculssurlesdates1,
-                             E::CalculettePlus1,  E::GnrateurdeMDP1,   E::Quitter1};
+const std::set<E> kAlways = {
+    E::Ouvrirlefichier1, E::Sauvegardersous1, E::Imprimer1, E::Calculssurlesdates1,
+    E::CalculettePlus1,  E::GnrateurdeMDP1,   E::Quitter1};
 
 std::set<E> alwaysAnd(std::set<E> more) {
     more.insert(kAlways.begin(), kAlways.end());
@@ -39,17 +40,19 @@ TEST(MenuEntries, CaptionsAndNamesInMenuOrder) {
                               "Rechercher et Remplacer...",
                               "Minuscules en Majuscules",
                               "Majuscules en Minuscules",
+                              "&Vérification orthographique",
                               "Ouvrir le fichier...",
                               "Sauvegarder sous...",
                               "Sauvegarder le fichier",
+                              "&Imprimer...",
                               "Chiffrer/Déchiffrer le texte...",
                               "Calculs sur les dates...",
                               "Calculette Plus...",
                               "Générateur de MDP...",
                               "Quitter"};
     const bool separatorBefore[] = {false, true,  false, false, false, false, true,
-                                    true,  false, true,  false, true,  false, false,
-                                    true,  true,  true,  true,  true};
+                                    true,  false, true,  false, true,  true,  false,
+                                    false, false, true,  true,  true,  true,  true};
     for (int i = 0; i < kMenuEntryCount; ++i) {
         const MenuEntryInfo& info = menuEntries()[static_cast<std::size_t>(i)];
         EXPECT_EQ(static_cast<int>(info.entry), i);
@@ -58,7 +61,9 @@ TEST(MenuEntries, CaptionsAndNamesInMenuOrder) {
     }
     EXPECT_STREQ(menuEntries()[0].name, "Annuler1");
     EXPECT_STREQ(menuEntries()[6].name, "Slectionnertout1");
-    EXPECT_STREQ(menuEntries()[18].name, "Quitter1");
+    EXPECT_STREQ(menuEntries()[11].name, "Vrificationorthographique1");
+    EXPECT_STREQ(menuEntries()[15].name, "Imprimer1");
+    EXPECT_STREQ(menuEntries()[20].name, "Quitter1");
 }
 
 TEST(MenuEntries, EmptyUnmodifiedTextEnablesOnlyTheAlwaysEntries) {
@@ -76,6 +81,12 @@ TEST(MenuEntries, ModifiedEmptiedTextEnablesSaveAndUndo) {
     state.modified = true;
     state.canUndo = true;
     EXPECT_EQ(enabledIn(state), alwaysAnd({E::Sauvegarderletexte1, E::Annuler1}));
+}
+
+TEST(MenuEntries, SpellingNeedsAFrenchDictionaryAndNothingElse) {
+    EditorState state;
+    state.spellingAvailable = true;
+    EXPECT_EQ(enabledIn(state), alwaysAnd({E::Vrificationorthographique1}));
 }
 
 TEST(MenuEntries, TextWithoutSelection) {

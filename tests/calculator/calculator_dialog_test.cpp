@@ -65,7 +65,11 @@ TEST_F(CalculatorDialogTest, LooksAsDesigned) {
     TCalculatorForm form(services);
     EXPECT_EQ(form.windowTitle(), "Calculator");
     EXPECT_FALSE(form.Keypad->button(1)->isFlat());
-    EXPECT_EQ(form.DisplayBox->frameShadow(), QFrame::Sunken);
+    // The outer panel and the display box both with a lowered bevel.
+    for (const QFrame* lowered : {form.OuterPanel, form.DisplayBox}) {
+        EXPECT_EQ(lowered->frameShape(), QFrame::Panel);
+        EXPECT_EQ(lowered->frameShadow(), QFrame::Sunken);
+    }
     EXPECT_EQ(form.size(), QSize(242, 159));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(display(form), "0");
@@ -201,6 +205,9 @@ TEST_F(CalculatorDialogTest, CopyAndPasteFromKeysAndMenu) {
     typeKeys(&form, "5/0=");
     form.Copier1->trigger();
     EXPECT_EQ(services.clipboard, "Error");
+    services.clipboard = "8";  // the menu's paste still acts in the error state
+    form.Coller1->trigger();
+    EXPECT_EQ(display(form), "8");
 }
 
 TEST_F(CalculatorDialogTest, OverflowReachesTheErrorBoxAndTheDialogGoesOn) {
@@ -327,6 +334,7 @@ TEST_F(CalculatorDialogTest, ComponentPropertiesReachTheDialog) {
         EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         EXPECT_TRUE(form.Keypad->button(1)->isFlat());
         EXPECT_EQ(form.DisplayBox->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(form.OuterPanel->frameShape(), QFrame::NoFrame);
         EXPECT_EQ(form.Keypad->memoryBox()->frameShape(), QFrame::Box);
         typeKeys(&form, "123");
         EXPECT_EQ(display(form), "12");

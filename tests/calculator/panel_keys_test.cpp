@@ -255,8 +255,9 @@ TEST(PanelKeys, CopyAndPaste) {
     EXPECT_EQ(k.panel.DisplayText, "5");
 }
 
-// In the error state the keys for copy and paste do nothing, the menu's
-// copy still copies, and a paste leaves the error shown.
+// In the error state the keys for copy and paste do nothing, but the menu's
+// copy and paste still act: the pasted number shows while the state stays
+// failed, so every key but clear is still ignored and OK still beeps.
 TEST(PanelKeys, CopyAndPasteInTheErrorState) {
     Keypad k(',');
     k.clipboard.content = "42";
@@ -267,8 +268,17 @@ TEST(PanelKeys, CopyAndPasteInTheErrorState) {
     EXPECT_EQ(k.clipboard.content, "Error");
     k.clipboard.content = "42";
     k.panel.PasteDisplay();
-    EXPECT_EQ(k.panel.DisplayText, "Error");
+    EXPECT_EQ(k.panel.DisplayText, "42");
+    EXPECT_EQ(k.shown, "42");
     EXPECT_EQ(k.panel.EntryState, TEntryState::Failed);
+    const int beeps = k.beeps;
+    k.press("7+!");
+    EXPECT_EQ(k.panel.DisplayText, "42");
+    EXPECT_EQ(k.oks, 0);
+    EXPECT_EQ(k.beeps, beeps + 1);
+    k.press("C");
+    EXPECT_EQ(k.panel.DisplayText, "0");
+    EXPECT_EQ(k.panel.EntryState, TEntryState::Fresh);
 }
 
 TEST(PanelKeys, CalcKeySignalSeesAndMayReplaceEachKey) {

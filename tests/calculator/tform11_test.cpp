@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -112,6 +113,16 @@ TEST_F(TForm11Test, OkWithoutChangeAndCancelKeepTheResultText) {
     calculate("99", kCancel);
     EXPECT_EQ(form->Resultat->text(), "typed here");
     EXPECT_EQ(form->RxCalculator1.Value, 7);
+}
+
+// The first keys typed must not land in the stored result.
+TEST_F(TForm11Test, OpensWithTheFocusOnQuitter) {
+    open();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+    EXPECT_EQ(form->Resultat->text(), "0");
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(TForm11Test, QuitterClosesTheWindow) {

@@ -89,4 +89,43 @@ TEST(Unpacking, MatchesThePlainAlgorithmForAnyCharacters) {
     }
 }
 
+// A canonical packing is one that packing wrote; the secure version
+// accepts nothing else, so a changed character can never unpack to the same
+// bytes. Checked against "packing the unpacked form gives it back" on every
+// string of up to two characters and on random longer ones.
+TEST(Packing, CanonicalIsExactlyWhatPackingWrites) {
+    const auto packsBack = [](const std::string& s) {
+        return packPrintable(unpackPrintable(s)) == s;
+    };
+    std::string s;
+    EXPECT_TRUE(cipher::isCanonicalPacking(s));
+    for (int a = 0; a < 256; ++a) {
+        s = std::string(1, static_cast<char>(a));
+        ASSERT_FALSE(cipher::isCanonicalPacking(s)) << a;  // 4k + 1 characters
+        for (int b = 0; b < 256; ++b) {
+            s = {static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(cipher::isCanonicalPacking(s), packsBack(s)) << a << " " << b;
+        }
+    }
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> inAlphabet(59, 122), anyChar(0, 255);
+    for (std::size_t size = 3; size <= 40; ++size) {
+        for (int round = 0; round < 200; ++round) {
+            s.assign(size, ';');
+            for (char& c : s) {
+                c = static_cast<char>(inAlphabet(rng));
+            }
+            if (round % 4 == 0) {  // now and then one character outside
+                s[rng() % size] = static_cast<char>(anyChar(rng));
+            }
+            ASSERT_EQ(cipher::isCanonicalPacking(s), packsBack(s)) << s;
+        }
+        const std::string packed = packPrintable(cipher_test::randomBytes(rng, size));
+        EXPECT_TRUE(cipher::isCanonicalPacking(packed)) << packed;
+    }
+    EXPECT_FALSE(cipher::isCanonicalPacking("<j"));   // one byte's key with low bits set
+    EXPECT_FALSE(cipher::isCanonicalPacking("<=T"));  // two bytes' key with low bits set
+    EXPECT_FALSE(cipher::isCanonicalPacking(";;;;;"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -10,9 +11,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <iterator>
 #include <memory>
+#include <vector>
 
+#include "cipher/core/any_version.h"
+#include "cipher/core/cipher.h"
+#include "cipher/core/plain_check.h"
 #include "cipher/core/recipe.h"
+#include "cipher/core/secure.h"
 #include "cipher/ui/password_edit.h"
 #include "fake_services.h"
 #include "icon_picture.h"
@@ -35,6 +42,9 @@ void typeInto(QWidget* widget, const QString& text) {
 }
 
 const std::string kText = "Premi\xE8re ligne\r\n\r\nDeuxi\xE8me \x80 ligne\r\n"s;
+// The least work the secure version's key allows, so the tests run fast.
+constexpr cipher::secure::Limits kFast{1, 8};
+const char* const kRefused = "Mot de passe incorrect, ou texte chiffré altéré.";
 
 // The settings file's lines, without their line breaks.
 QStringList settingsLines(const QString& path) {
@@ -45,12 +55,29 @@ QStringList settingsLines(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
+// Fake services that also note whether the busy cursor was up when each box
+// opened: it shows while the cipher works, never over a box.
+class CursorNotingServices : public FakeServices {
+  public:
+    void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override {
+        busyAtBoxes.push_back(QApplication::overrideCursor() != nullptr);
+        FakeServices::showNotice(owner, text, topLeft);
+    }
+    bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override {
+        busyAtBoxes.push_back(QApplication::overrideCursor() != nullptr);
+        return FakeServices::askYesNo(owner, text, topLeft);
+    }
+
+    std::vector<bool> busyAtBoxes;
+};
+
 // The dialog over a text area, as the main window holds them.
 class TForm2Test : public ::testing::Test {
   protected:
     TForm2Test() {
         mo.loadText(kText);
         form->create();
+        form->SecureLimits = kFast;
     }
 
     void open() {
@@ -67,14 +94,14 @@ class TForm2Test : public ::testing::Test {
         typeInto(form->MDP, password);
     }
 
-    FakeServices services;
+    CursorNotingServices services;
     TextArea mo{services};
     std::unique_ptr<TForm2> form = std::make_unique<TForm2>(services, mo);
 };
 
 TEST_F(TForm2Test, LooksAsDesigned) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Chiffrer - Déchiffrer le texte"));
-    EXPECT_EQ(form->size(), QSize(455, 122));
+    EXPECT_EQ(form->size(), QSize(455, 142));  // a second row for the fourth version
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->Label1->text(), "Mot de passe :");
     EXPECT_EQ(form->MDP->geometry(), QRect(10, 35, 145, 21));
@@ -90,11 +117,12 @@ TEST_F(TForm2Test, LooksAsDesigned) {
         EXPECT_EQ(b.button->geometry(), b.geometry);
     }
     EXPECT_EQ(form->RadioGroup1->title(), " Version de Chiffrement : ");
-    EXPECT_EQ(form->RadioGroup1->geometry(), QRect(15, 73, 425, 41));
-    ASSERT_EQ(form->RadioGroup1->count(), 3);
+    EXPECT_EQ(form->RadioGroup1->geometry(), QRect(15, 73, 425, 61));
+    ASSERT_EQ(form->RadioGroup1->count(), 4);
     EXPECT_EQ(form->RadioGroup1->item(0)->text(), "Version 450");
     EXPECT_EQ(form->RadioGroup1->item(1)->text(), QString::fromUtf8("Versions 470 à 472 "));
     EXPECT_EQ(form->RadioGroup1->item(2)->text(), "Version 475 et 480");
+    EXPECT_EQ(form->RadioGroup1->item(3)->text(), QString::fromUtf8("Version sécurisée"));
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
     // An icon of its own, not the program's.
     EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Cipher)));
@@ -177,7 +205,9 @@ TEST_F(TForm2Test, WrongPasswordDecryptionCanBeUndone) {
     const std::string enciphered = mo.text();
     open();
     typePassword("faux");
+    services.questionAnswers = {true};  // "Oui" to the question these bytes raise
     press(form->Button2);
+    EXPECT_EQ(services.questions.size(), 1u);
     EXPECT_NE(mo.text(), kText);
     EXPECT_NE(mo.text(), enciphered);
     EXPECT_TRUE(services.notices.empty());
@@ -191,7 +221,9 @@ TEST_F(TForm2Test, DecryptedZeroBytesAreKept) {
     mo.loadText(cipher::encipher(withZero, "pw", 2));
     open();
     typePassword("pw");
+    services.questionAnswers = {true};  // a zero byte does not look like text
     press(form->Button2);
+    EXPECT_EQ(services.questions.size(), 1u);
     EXPECT_EQ(mo.text(), withZero);
 }
 
@@ -218,6 +250,129 @@ TEST_F(TForm2Test, VersionComesBackAfterARestartAndThePasswordDoesNot) {
     open();
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
     EXPECT_EQ(form->MDP->text(), "");
+}
+
+TEST_F(TForm2Test, LegacyVersionsKeepTheirPlacesAboveTheSecureOne) {
+    open();
+    // The one-row group of the three legacy versions, as first designed.
+    RadioGroup design(
+        form->RadioGroup1->title(),
+        {"Version 450", QString::fromUtf8("Versions 470 à 472 "), "Version 475 et 480"}, 3,
+        form.get());
+    design.setGeometry(15, 73, 425, 41);
+    design.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form->RadioGroup1->item(i)->geometry(), design.item(i)->geometry()) << i;
+    }
+    const QRect first = form->RadioGroup1->item(0)->geometry();
+    EXPECT_EQ(form->RadioGroup1->item(3)->geometry(), first.translated(0, first.height()));
+}
+
+TEST_F(TForm2Test, SecureVersionRoundTripsAndIsRecognisedWhateverVersionIsChosen) {
+    open();
+    typePassword(QString::fromUtf8("café"));
+    form->RadioGroup1->setItemIndex(cipher::kSecureVersion);
+    press(form->Button1);
+    const std::string enciphered = mo.text();
+    ASSERT_TRUE(cipher::secure::isSecureText(enciphered));
+    EXPECT_EQ(cipher::secure::textLimits(enciphered), kFast);
+    // Keyed with the code page bytes of "café".
+    EXPECT_EQ(cipher::secure::decipher(enciphered, "caf\xE9"), kText);
+    EXPECT_TRUE(mo.isModified());
+    for (const int version : {0, 2, cipher::kSecureVersion, -1}) {
+        mo.loadText(enciphered);
+        open();
+        form->RadioGroup1->setItemIndex(version);
+        press(form->Button2);
+        EXPECT_EQ(mo.text(), kText) << version;
+    }
+    EXPECT_TRUE(services.notices.empty());
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_TRUE(form->Button2->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Nothing of the run stays in the module-wide text and password.
+    EXPECT_EQ(CipherText, "");
+    EXPECT_EQ(CipherPassword, "");
+}
+
+TEST_F(TForm2Test, SecureTextThatDoesNotOpenIsLeftAsItWasWithANotice) {
+    const std::string secured = cipher::secure::encipher(kText, "juste", kFast);
+    std::string changed = secured;
+    changed[40] = changed[40] == 'a' ? 'b' : 'a';
+    const struct {
+        std::string text;
+        const char* password;
+        int version;
+    } cases[] = {
+        {secured, "faux", cipher::kSecureVersion},
+        {secured, "faux", 2},
+        {changed, "juste", cipher::kSecureVersion},
+        {changed, "juste", 0},
+        {secured.substr(0, secured.size() - 1), "juste", 1},
+        {"Scrivane:", "juste", 2},
+        // The secure version chosen for a text without its marker.
+        {cipher::encipher(kText, "juste", 2), "juste", cipher::kSecureVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        mo.loadText(c.text);
+        services.notices.clear();
+        open();
+        typePassword(c.password);
+        form->RadioGroup1->setItemIndex(c.version);
+        press(form->Button2);
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(services.notices.size(), 1u);
+        EXPECT_EQ(services.notices[0].text, QString::fromUtf8(kRefused));
+        EXPECT_EQ(services.notices[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+        EXPECT_EQ(mo.text(), c.text);
+        EXPECT_FALSE(mo.isModified());
+        EXPECT_FALSE(mo.canUndo());
+        EXPECT_TRUE(form->Button2->isEnabled());
+    }
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_EQ(services.busyAtBoxes, std::vector<bool>(std::size(cases), false));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TForm2Test, LegacyDecryptionThatIsNoTextAsksAndNoKeepsTheText) {
+    const std::string enciphered = cipher::encipher(kText, "juste", 2);
+    const std::string garbage = cipher::decipher(enciphered, "faux", 2);
+    ASSERT_FALSE(cipher::looksLikeText(garbage));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        mo.loadText(enciphered);
+        services.questions.clear();
+        services.questionAnswers = {replace};
+        open();
+        typePassword("faux");
+        press(form->Button2);
+        ASSERT_EQ(services.questions.size(), 1u);
+        EXPECT_EQ(services.questions[0].text,
+                  QString::fromUtf8("Le texte déchiffré ne ressemble pas à un texte : mot de passe "
+                                    "ou version incorrects ? Remplacer quand même le texte ?"));
+        EXPECT_EQ(services.questions[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+        EXPECT_EQ(mo.text(), replace ? garbage : enciphered);
+        EXPECT_EQ(mo.isModified(), replace);
+        EXPECT_TRUE(services.notices.empty());
+    }
+    EXPECT_EQ(services.busyAtBoxes, std::vector<bool>({false, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TForm2Test, SecureVersionIsStoredAsItemThree) {
+    open();
+    QTest::mouseClick(form->RadioGroup1->item(3), Qt::LeftButton);
+    press(form->Button3);
+    form->destroyForm();
+    EXPECT_EQ(settingsLines(services.iniPath),
+              QStringList({"[TForm2]", "FormVersion=0", "RadioGroup1_ItemIndex=3"}));
+    form = std::make_unique<TForm2>(services, mo);
+    form->create();
+    EXPECT_EQ(form->SecureLimits, cipher::secure::kDefaultLimits) << "the program's own cost";
+    open();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), cipher::kSecureVersion);
 }
 
 // The recovery journal keeps nothing of a deciphered text: a decryption marks

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cipher/core/any_version.h"
 #include "cipher/core/recipe.h"
+#include "cipher/core/secure.h"
 #include "cipher/tool/cipher_tool.h"
 #include "cipher/tool/password_bytes.h"
 #include "cipher/tool/tool_options.h"
@@ -18,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+
+// The least work the secure version's key allows, so the tests run fast.
+constexpr cipher::secure::Limits kFast{1, 8};
 
 TEST(ToolPassword, Utf8BecomesCodePage1252Bytes) {
     const struct {
@@ -64,6 +69,7 @@ TEST(ToolCommandLine, AcceptsModesVersionsAndFiles) {
     EXPECT_EQ(cipher::versionIndex("472"), 1);
     EXPECT_EQ(cipher::versionIndex("480"), 2);
     EXPECT_EQ(cipher::versionIndex("460"), std::nullopt);
+    EXPECT_EQ(cipher::versionIndex("secure"), cipher::kSecureVersion);
 }
 
 TEST(ToolCommandLine, RefusesWhatItCannotUse) {
@@ -106,7 +112,7 @@ class Tool : public ::testing::Test {
         in.str(input);
         out.str("");
         err.str("");
-        cipher::ToolIo io{in, out, err, [this] { return typed; }};
+        cipher::ToolIo io{in, out, err, [this] { return typed; }, kFast};
         return cipher::runCipherTool(args, io);
     }
 
@@ -156,6 +162,46 @@ TEST_F(Tool, RefusedPasswordsAndFailuresSayWhyAndFail) {
     }
 }
 
+TEST_F(Tool, SecureVersionRoundTripsAndIsRecognisedWhateverVersionIsGiven) {
+    const std::string text = "ligne 1\r\nligne \xE9\0\xFF"s;
+    const std::string pw = file("pw", "caf\xC3\xA9\n");
+    EXPECT_EQ(run({"encrypt", "--version", "secure", "--password-file", pw}, text), 0);
+    const std::string secured = out.str();
+    ASSERT_TRUE(cipher::secure::isSecureText(secured));
+    EXPECT_EQ(cipher::secure::textLimits(secured), kFast);
+    EXPECT_EQ(cipher::secure::decipher(secured, "caf\xE9"), text);
+    for (const std::string_view version : {"450", "475", "secure"}) {
+        EXPECT_EQ(run({"decrypt", "--version", version, "--password-file", pw}, secured), 0);
+        EXPECT_EQ(out.str(), text) << version;
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST_F(Tool, SecureTextThatDoesNotOpenFailsAndWritesNothing) {
+    const std::string secured = cipher::secure::encipher("texte", "juste", kFast);
+    std::string changed = secured;
+    changed[30] = changed[30] == 'a' ? 'b' : 'a';
+    const std::string right = file("right", "juste");
+    const std::string wrong = file("wrong", "faux");
+    const struct {
+        std::string input, passwordFile, version;
+    } cases[] = {
+        {secured, wrong, "secure"},
+        {secured, wrong, "475"},
+        {changed, right, "secure"},
+        {"Scrivane:", right, "450"},
+        {cipher::encipher("texte", "juste", 2), right, "secure"},  // no marker
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            run({"decrypt", "--version", c.version, "--password-file", c.passwordFile}, c.input), 1)
+            << c.version;
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(),
+                  "scrivane-cipher : Mot de passe incorrect, ou texte chiffré altéré.\n");
+    }
+}
+
 // The built program itself, through a shell: its exit status and bytes.
 TEST_F(Tool, ProgramRoundTripsThroughPipes) {
     const std::string text = "Caf\xE9\r\nl\xE0-bas \x80\x00\xFF"s;
@@ -181,6 +227,36 @@ TEST_F(Tool, ProgramRoundTripsThroughPipes) {
         std::system((tool + " encrypt --version 470 2>/dev/null </dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(refused));
     EXPECT_EQ(WEXITSTATUS(refused), 2);
+}
+
+// The built program with the real cost of the secure version: a round trip,
+// then a wrong password that exits with status 1 and writes nothing.
+TEST_F(Tool, ProgramSecureVersionRefusesAWrongPassword) {
+    const std::string input = file("in", "Rendez-vous \xE0 midi\r\n");
+    const std::string pw = file("pw", "juste\n");
+    const std::string wrong = file("wrong", "faux\n");
+    const std::string tool = SCRIVANE_CIPHER_TOOL;
+    const std::string packed = (dir_ / "packed").string();
+    const std::string back = (dir_ / "back").string();
+    const auto status = [](const std::string& command) {
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(status(tool + " encrypt --version secure --password-file '" + pw + "' '" + input +
+                     "' > '" + packed + "'"),
+              0);
+    EXPECT_EQ(status(tool + " decrypt --version 470 --password-file '" + pw + "' '" + packed +
+                     "' > '" + back + "'"),
+              0);
+    std::ifstream packedFile(packed, std::ios::binary), backFile(back, std::ios::binary);
+    const std::string packedText{std::istreambuf_iterator<char>(packedFile), {}};
+    EXPECT_EQ(cipher::secure::textLimits(packedText), cipher::secure::kDefaultLimits);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backFile), {}),
+              "Rendez-vous \xE0 midi\r\n");
+    EXPECT_EQ(status(tool + " decrypt --version secure --password-file '" + wrong + "' '" + packed +
+                     "' > '" + back + "' 2>/dev/null"),
+              1);
+    EXPECT_EQ(fs::file_size(back), 0u);
 }
 
 }  // namespace

@@ -421,6 +421,44 @@ TEST_F(TForm10Test, AChangedFieldWithoutItsYearIsNotLeft) {
     EXPECT_EQ(services.errors.size(), 3u);
 }
 
+// Every key that leaves the field or turns the page gets the same refusal;
+// closing the window still closes it.
+TEST_F(TForm10Test, EveryKeyThatLeavesAChangedFieldWithoutItsYearIsRefused) {
+    struct Leaving {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+    };
+    const Leaving keys[] = {{Qt::Key_Tab, Qt::NoModifier},
+                            {Qt::Key_Backtab, Qt::ShiftModifier},
+                            {Qt::Key_Tab, Qt::ControlModifier},
+                            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                            {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+                            {Qt::Key_PageDown, Qt::ControlModifier},
+                            {Qt::Key_PageUp, Qt::ControlModifier}};
+    form->MaskEdit1->setText("12/05/2015");
+    open();
+    focus(form->MaskEdit1);
+    form->MaskEdit1->setCursorPosition(8);
+    QTest::keyClick(form->MaskEdit1, Qt::Key_Delete);
+    ASSERT_EQ(form->MaskEdit1->text(), "12/05/20 5");
+    std::size_t refusals = 0;
+    for (const Leaving& leaving : keys) {
+        const QString name = QKeySequence(leaving.key | leaving.held).toString();
+        QTest::keyClick(QApplication::focusWidget(), leaving.key, leaving.held);
+        QApplication::processEvents();
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1) << name.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), form->MaskEdit1) << name.toStdString();
+        EXPECT_EQ(services.errors.size(), ++refusals) << name.toStdString();
+    }
+    EXPECT_EQ(services.beeps, static_cast<int>(refusals));
+    EXPECT_EQ(form->MaskEdit1->text(), "12/05/20 5");
+
+    form->close();  // the close box
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(services.errors.size(), refusals);
+}
+
 TEST_F(TForm10Test, AnUnchangedFieldWithoutAYearCanBeLeft) {
     open();
     focus(form->MaskEdit1);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Enciphers a typed text in version 450 through the menu and the
-# encrypt/decrypt dialog of the real program, closes it, starts it again,
-# deciphers with the version the dialog remembered, and compares the file
-# with the typed text; the command-line tool, run beside it, gives the
-# enciphered bytes to expect. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
+# Enciphers a typed text through the menu and the encrypt/decrypt dialog of
+# the real program, closes it, starts it again, deciphers with the version
+# the dialog remembered, and compares the file with the typed text; once in
+# version 450, whose enciphered bytes the command-line tool gives beside it,
+# and once in the secure version, which the tool must open with the same
+# password. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
@@ -22,14 +23,11 @@ export LC_ALL=C.UTF-8
 folder="$work/app"
 file="$folder/secret.txt"
 mkdir -p "$folder"
-# Accented letters are in the file from the start: xdotool types letters
-# missing from the keyboard map by remapping keys, which a busy machine
-# can lose. The password's code page conversion is covered by window tests.
-printf '\xe0 midi' >"$file"
 password="Secret-450"
 
 # use_dialog ID KEY: the dialog from the menu, the password, then Alt+KEY;
-# encrypting picks "Version 450" first, by a click on it.
+# encrypting picks the round's version first, by a click on it ("Version
+# 450" on the first row of the group, "Version sécurisée" below it).
 use_dialog() {
     choose_from_bottom_of_menu "$1" "$cipher_entry"
     local dialog
@@ -37,39 +35,61 @@ use_dialog() {
     check "dialog opens from the menu" $?
     xdotool type --delay 30 "$password"
     if [ "$2" = e ]; then
-        xdotool mousemove --window "$dialog" 40 98 click 1
+        xdotool mousemove --window "$dialog" 40 "$version_y" click 1
         sleep 0.2
-        import -window root "$artifacts/cipher-dialog.png" 2>/dev/null
+        import -window root "$artifacts/cipher-dialog-$version.png" 2>/dev/null
     fi
     xdotool key "alt+$2"
     wait_hidden "Chiffrer - Déchiffrer le texte"
     check "dialog closes after its button" $?
 }
 
-start_app "$folder" "$file"
-id="$(window_titled "Scrivane v480 - secret.txt")"
-check "program opens secret.txt" $?
-xdotool type --delay 30 "Rendez-vous"
-xdotool key Return
-sleep 0.3
-use_dialog "$id" e
-choose_from_bottom_of_menu "$id" "$quit_entry"
-wait_for_exit
-check "program ends after encrypting" $?
-
 printf 'Rendez-vous\r\n\xe0 midi' >"$work/plain"
 printf '%s\n' "$password" >"$work/password"
-"$cipher_tool" encrypt --version 450 --password-file "$work/password" "$work/plain" \
-    >"$work/expected"
-same_bytes "file holds the text enciphered in version 450" "$work/expected" "$file"
 
-start_app "$folder" "$file"
-id="$(window_titled "Scrivane v480 - secret.txt")"
-check "program opens the enciphered file" $?
-use_dialog "$id" d
-choose_from_bottom_of_menu "$id" "$quit_entry"
-wait_for_exit
-check "program ends after decrypting" $?
-same_bytes "file holds the typed text again, version 450 remembered" "$work/plain" "$file"
+# check_enciphered: the file as the tool reads it, for the round's version.
+check_enciphered() {
+    if [ "$version" = 450 ]; then
+        "$cipher_tool" encrypt --version 450 --password-file "$work/password" "$work/plain" \
+            >"$work/expected"
+        same_bytes "file holds the text enciphered in version 450" "$work/expected" "$file"
+    else
+        [ "$(head -c 9 "$file")" = "Scrivane:" ]
+        check "file holds a secure text" $?
+        "$cipher_tool" decrypt --version 450 --password-file "$work/password" "$file" \
+            >"$work/opened"
+        same_bytes "the tool opens the secure text with the password" "$work/plain" "$work/opened"
+    fi
+}
+
+# version, and the height of its item in the dialog
+for round in "450 98" "secure 118"; do
+    read -r version version_y <<<"$round"
+    # Accented letters are in the file from the start: xdotool types letters
+    # missing from the keyboard map by remapping keys, which a busy machine
+    # can lose. The password's code page conversion is covered by window tests.
+    printf '\xe0 midi' >"$file"
+    start_app "$folder" "$file"
+    id="$(window_titled "Scrivane v480 - secret.txt")"
+    check "program opens secret.txt" $?
+    xdotool type --delay 30 "Rendez-vous"
+    xdotool key Return
+    sleep 0.3
+    use_dialog "$id" e
+    choose_from_bottom_of_menu "$id" "$quit_entry"
+    wait_for_exit
+    check "program ends after encrypting" $?
+
+    check_enciphered
+
+    start_app "$folder" "$file"
+    id="$(window_titled "Scrivane v480 - secret.txt")"
+    check "program opens the enciphered file" $?
+    use_dialog "$id" d
+    choose_from_bottom_of_menu "$id" "$quit_entry"
+    wait_for_exit
+    check "program ends after decrypting" $?
+    same_bytes "file holds the typed text again, version $version remembered" "$work/plain" "$file"
+done
 
 finish

@@ -64,6 +64,52 @@ start_display() {
     exit 1
 }
 
+# An openbox window manager on the display, which frames the program's
+# windows as a desktop would; it is stopped with the display.
+wm_pid=""
+start_window_manager() {
+    require_tools openbox xprop xwininfo
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    check "window manager runs" $?
+}
+
+# outer_rect ID: left, top, width and height of the window with its frame.
+outer_rect() {
+    local info x y w h l r t b
+    info="$(xwininfo -id "$1" 2>/dev/null)"
+    x="$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")"
+    y="$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
+    w="$(awk '/Width:/ {print $2}' <<<"$info")"
+    h="$(awk '/Height:/ {print $2}' <<<"$info")"
+    IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# expect_outer NAME ID RECT: the window settles, within five seconds, on the
+# outer rectangle RECT ("left top width height"); a window manager frames a
+# window some time after it is shown.
+expect_outer() {
+    local actual=""
+    for _ in $(seq 50); do
+        actual="$(outer_rect "$2")"
+        [ "$actual" = "$3" ] && break
+        sleep 0.1
+    done
+    [ "$actual" = "$3" ]
+    check "$1: outer rectangle $3" $?
+    if [ "$actual" != "$3" ]; then
+        echo "  found: $actual"
+        echo "  frame: $(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null)"
+    fi
+}
+
 check() {  # check NAME CONDITION-EXIT-CODE
     if [ "$2" -eq 0 ]; then
         passed=$((passed + 1))

@@ -3,62 +3,28 @@
 # main window's outer size, frame included, is 473 x 530 and it is centred
 # by it; the settings file keeps that outer rectangle and the next start
 # puts the window there again. A text that cannot be written at the close
-# makes the program ask: "Non", the default, keeps it running with the text;
-# "Oui" ends it. Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
+# makes the program ask: "&Non", the default, keeps it running with the
+# text; "&Oui" (Alt+O) ends it. The calculator window opens with the focus
+# on "&Quitter": a key typed at once leaves the stored result alone.
+# Usage: window_e2e.sh SCRIVANE ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
 artifacts="$2"
 mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_helpers.sh"
-require_tools openbox xprop xwininfo import
+require_tools import
 
-# Entries above the bottom of the menu: Quitter.
+# Entries above the bottom of the menu: Quitter, Générateur de MDP,
+# Calculette Plus...
 quit_entry=1
+calculator_entry=3
 # The display is 1024 x 768: ((1024 - 473) / 2, (768 - 530) / 2).
 designed="275 119 473 530"
 
 start_display
 export LC_ALL=C.UTF-8
-wm_pid=""
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-check "window manager runs" $?
-
-# outer_rect ID: left, top, width and height of the window with its frame.
-outer_rect() {
-    local info x y w h l r t b
-    info="$(xwininfo -id "$1" 2>/dev/null)"
-    x="$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")"
-    y="$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
-    w="$(awk '/Width:/ {print $2}' <<<"$info")"
-    h="$(awk '/Height:/ {print $2}' <<<"$info")"
-    IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
-}
-
-# expect_outer NAME ID: the window settles on the designed outer rectangle;
-# it is placed again once the window manager has framed it.
-expect_outer() {
-    local actual=""
-    for _ in $(seq 50); do
-        actual="$(outer_rect "$2")"
-        [ "$actual" = "$designed" ] && break
-        sleep 0.1
-    done
-    [ "$actual" = "$designed" ]
-    check "$1: outer rectangle $designed" $?
-    if [ "$actual" != "$designed" ]; then
-        echo "  found: $actual"
-        echo "  frame: $(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null)"
-    fi
-}
+start_window_manager
 
 folder="$work/app"
 start_app "$folder"
@@ -69,7 +35,7 @@ if [ -z "$id" ]; then
     finish
     exit
 fi
-expect_outer "first start" "$id"
+expect_outer "first start" "$id" "$designed"
 import -window root "$artifacts/window-framed.png"
 choose_from_bottom_of_menu "$id" "$quit_entry"
 wait_for_exit
@@ -80,7 +46,7 @@ check "settings keep the outer rectangle" $?
 start_app "$folder"
 id="$(window_titled "Scrivane v480")"
 check "second start: window shown" $?
-expect_outer "second start, placed from the settings" "$id"
+expect_outer "second start, placed from the settings" "$id" "$designed"
 
 # The default text file cannot be written where a folder has its name.
 mkdir -p "$folder/scrivane.txt"
@@ -101,10 +67,29 @@ check "failed save at close: the window is still there" $?
 
 choose_from_bottom_of_menu "$id" "$quit_entry"
 window_titled "Scrivane" >/dev/null
-xdotool key Tab space
+xdotool key alt+o
 wait_for_exit
-check "failed save at close: \"Oui\" ends the program" $?
+check "failed save at close: \"&Oui\" (Alt+O) ends the program" $?
 [ -d "$folder/scrivane.txt" ]
 check "failed save at close: nothing written" $?
+
+rmdir "$folder/scrivane.txt"
+start_app "$folder"
+id="$(window_titled "Scrivane v480")"
+choose_from_bottom_of_menu "$id" "$calculator_entry"
+window_titled "Calcullette Plus" >/dev/null
+check "calculator window opens" $?
+xdotool type --delay 30 "q"
+sleep 0.3
+import -window root "$artifacts/calculator-window-focus.png"
+xdotool key alt+q
+wait_hidden "Calcullette Plus"
+check "calculator window: Alt+Q closes it" $?
+id="$(window_titled "Scrivane v480")"
+choose_from_bottom_of_menu "$id" "$quit_entry"
+wait_for_exit
+settings="$folder/scrivane.ini"
+[ "$(ini_value TForm11 Resultat_Text)" = "0" ]
+check "calculator window: the key typed at once left the result as it was" $?
 
 finish

@@ -2,6 +2,7 @@
 // buttons and keys that make requests, and closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "editor/ui/replace_dialog.h"
 #include "fake_services.h"
 #include "latin1.h"
+#include "mnemonics.h"
 
 namespace {
 
@@ -28,6 +30,21 @@ QStringList texts(const QWidget& dialog) {
     return all;
 }
 
+// The controls that Tab visits from the find field, until it comes back to it.
+std::vector<QWidget*> tabRound(SearchDialog& dialog) {
+    dialog.setFindText("a");  // the buttons need a find text
+    dialog.execute();
+    QApplication::setActiveWindow(&dialog);
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+        if (visited.back() == dialog.FindEdit)
+            break;
+    }
+    return visited;
+}
+
 class SearchDialogs : public ::testing::Test {
   protected:
     FakeServices services;  // creates the application
@@ -38,13 +55,13 @@ class SearchDialogs : public ::testing::Test {
 TEST_F(SearchDialogs, ShowTheirFrenchTexts) {
     EXPECT_EQ(find.windowTitle(), "Rechercher");
     EXPECT_EQ(replace.windowTitle(), "Remplacer");
-    for (const char* text : {"Rechercher :", "Mot entier uniquement", "Respecter la casse",
-                             "Direction", "Haut", "Bas", "Suivant", "Annuler"}) {
+    for (const char* text : {"&Rechercher :", "Mot &entier uniquement", "Respecter la &casse",
+                             "Direction", "&Haut", "&Bas", "&Suivant", "&Annuler"}) {
         EXPECT_TRUE(texts(find).contains(text)) << text;
     }
     for (const char* text :
-         {"Rechercher :", "Remplacer par :", "Mot entier uniquement", "Respecter la casse",
-          "Suivant", "Remplacer", "Remplacer tout", "Annuler"}) {
+         {"Rec&hercher :", "Remplacer &par :", "Mot &entier uniquement", "Respecter la &casse",
+          "&Suivant", "&Remplacer", "Remplacer &tout", "&Annuler"}) {
         EXPECT_TRUE(texts(replace).contains(text)) << text;
     }
     EXPECT_FALSE(texts(replace).contains("Direction"));
@@ -112,6 +129,32 @@ TEST_F(SearchDialogs, ReplaceButtonsSayWhichRequest) {
     replace.ReplaceButton->click();
     EXPECT_EQ(requests, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(finds, 0);
+}
+
+// Alt and a letter reaches every control, each by a letter of its own.
+TEST_F(SearchDialogs, EveryButtonHasAnAcceleratorOfItsOwn) {
+    for (const SearchDialog* dialog :
+         {static_cast<SearchDialog*>(&find), static_cast<SearchDialog*>(&replace)}) {
+        const Mnemonics mnemonics = mnemonicsOf(*dialog);
+        EXPECT_TRUE(mnemonics.buttonsWithout.isEmpty())
+            << mnemonics.buttonsWithout.join("|").toStdString();
+        EXPECT_TRUE(mnemonics.clashes.isEmpty()) << mnemonics.clashes.join("|").toStdString();
+    }
+}
+
+// A user who types the find text, Tab and the replacement, then "Remplacer
+// tout", replaces with what was typed.
+TEST_F(SearchDialogs, TabGoesFromTheFieldsToTheOptionsToTheButtons) {
+    EXPECT_EQ(
+        tabRound(replace),
+        (std::vector<QWidget*>{replace.ReplaceEdit, replace.WholeWordBox, replace.MatchCaseBox,
+                               replace.FindNextButton, replace.ReplaceButton,
+                               replace.ReplaceAllButton, replace.CancelButton, replace.FindEdit}));
+    // Tab enters the direction group once, at its first button; the arrow
+    // keys move within it.
+    EXPECT_EQ(tabRound(find),
+              (std::vector<QWidget*>{find.WholeWordBox, find.MatchCaseBox, find.UpButton,
+                                     find.FindNextButton, find.CancelButton, find.FindEdit}));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ artifacts="$2"
 mkdir -p "$artifacts"
 program="(installed)"
 source "$(dirname "$0")/../e2e/e2e_helpers.sh"
-require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv
+require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv \
+    dpkg-parsechangelog gzip od man
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
@@ -54,7 +55,7 @@ done
 guide="$prefix/share/scrivane/Aide Scrivane v480.chm"
 listing="$(enum_chmLib "$guide" 2>/dev/null)"
 pages=(index demarrer touches menu rechercher transformer fichiers chiffrer
-    scrivane-cipher dates calculette mdp)
+    scrivane-cipher dates calculette mdp apropos)
 for page in "${pages[@]}"; do
     grep -qE "[[:space:]]/$page\.html\$" <<<"$listing"
     check "guide holds $page.html" $?
@@ -84,9 +85,97 @@ contains "guide describes scrivane-cipher's options" scrivane-cipher.html "--pas
 contains "guide describes the dates window" dates.html "Nouvelle date"
 contains "guide describes the calculator window" calculette.html "Calcullette Plus"
 contains "guide describes the password window" mdp.html "Chiffres seuls"
+contains "guide states the licence" apropos.html "GPL-3.0-or-later"
 # The contents are read in the guide's own code page, 1252.
 iconv -f CP1252 -t UTF-8 "$pages_dir/toc.hhc" 2>/dev/null | grep -qF "Générateur de mots de passe"
 check "guide contents in code page 1252" $?
+
+# --- Documents -------------------------------------------------------------
+doc="$prefix/share/doc/scrivane"
+exists "copyright in share/doc/scrivane" -s "$doc/copyright"
+# Read with Debian's own parser of the copyright format, strictly: every
+# installed file under GPL-3+, whose text is given as Debian ships it.
+/usr/bin/python3 - "$doc/copyright" <<'PARSE'
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = Copyright(f, strict=True)
+assert c.header.format.startswith("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0")
+assert c.find_files_paragraph("usr/bin/scrivane").license.synopsis == "GPL-3+"
+texts = [p.license.text for p in c.all_license_paragraphs() if p.license.synopsis == "GPL-3+"]
+assert any("/usr/share/common-licenses/GPL-3" in t for t in texts)
+PARSE
+check "copyright is machine-readable and states GPL-3+" $?
+
+# Compressed as lintian wants: gzip's best level (extra flags 2), no stored
+# name (flag 8) and no time, so that the bytes do not depend on the build.
+compressed_for_debian() {  # compressed_for_debian FILE
+    local header
+    read -ra header <<<"$(od -An -tu1 -N10 "$1")"
+    gzip -t "$1" 2>/dev/null && [ "${header[0]}" = 31 ] && [ "${header[1]}" = 139 ] &&
+        [ $((header[3] & 8)) = 0 ] && [ "${header[4]}${header[5]}${header[6]}${header[7]}" = 0000 ] &&
+        [ "${header[8]}" = 2 ]
+}
+exists "changelog.gz in share/doc/scrivane" -s "$doc/changelog.gz"
+compressed_for_debian "$doc/changelog.gz"
+check "changelog.gz compressed with gzip -9n" $?
+gzip -dc "$doc/changelog.gz" >"$work/changelog" 2>/dev/null
+project_version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source 2>/dev/null)" = scrivane ] &&
+    [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>/dev/null)" = "$project_version" ]
+check "changelog is a Debian changelog whose last entry is scrivane $project_version" $?
+
+# --- Manual pages -----------------------------------------------------------
+# French pages, in fr and in the default hierarchy alike; each must read with
+# man without a warning from the formatter.
+manual_text() {  # manual_text PAGE-FILE: the page as man shows it, on one line
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>"$work/man.err" |
+        tr -s '[:space:]' ' '
+    [ "${PIPESTATUS[0]}" -eq 0 ] && [ ! -s "$work/man.err" ]
+}
+man_section() {  # man_section PAGE-FILE TITLE: that section's lines
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$1" 2>/dev/null |
+        sed -n "/^$2\$/,/^[^ ]/{/^ /p}"
+}
+# The exit statuses each program gives (scrivane: 134 when Qt aborts for
+# want of a display).
+declare -A statuses=([scrivane]="0 134" [scrivane-cipher]="0 1 2")
+for page in scrivane scrivane-cipher; do
+    for dir in man1 fr/man1; do
+        exists "$page(1) in share/man/$dir" -s "$prefix/share/man/$dir/$page.1.gz"
+        compressed_for_debian "$prefix/share/man/$dir/$page.1.gz"
+        check "$page(1) in share/man/$dir compressed with gzip -9n" $?
+    done
+    cmp -s "$prefix/share/man/man1/$page.1.gz" "$prefix/share/man/fr/man1/$page.1.gz"
+    check "$page(1) the same French page in both hierarchies" $?
+    manual_text "$prefix/share/man/man1/$page.1.gz" >"$work/$page.txt"
+    check "$page(1) reads with man -l, without warnings" $?
+    [ -z "$(cat "$work/man.err")" ] || cat "$work/man.err"
+    grep -qF "NOM $page - " "$work/$page.txt"
+    check "$page(1) has its name line" $?
+    man_section "$prefix/share/man/man1/$page.1.gz" "CODE DE RETOUR" >"$work/status"
+    for status in ${statuses[$page]}; do
+        grep -qE "^ +$status " "$work/status"
+        check "$page(1) gives exit status $status" $?
+    done
+done
+# shellcheck disable=SC2088 # the page's own words, a tilde and all
+for text in "SYNOPSIS scrivane [FICHIER]" "scrivane.ini" "scrivane.txt" \
+    "~/.config/Scrivane/scrivane.ini" "~/.local/share/Scrivane/scrivane.txt" \
+    "/usr/share/scrivane/Aide Scrivane v480.chm" "XDG_CONFIG_HOME" "XDG_DATA_HOME"; do
+    grep -qF -- "$text" "$work/scrivane.txt"
+    check "scrivane(1) names $text" $?
+done
+# Every option and every --version value the tool's own help lists.
+help="$("$prefix/bin/scrivane-cipher" --help)"
+man_section "$prefix/share/man/man1/scrivane-cipher.1.gz" OPTIONS >"$work/options"
+options="$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)"
+versions="$(grep -oE -- '--version [^ ]+' <<<"$help" | cut -d' ' -f2 | tr '|' '\n'
+    grep -oE '\b[0-9]{3}\b' <<<"$help")"
+for word in $options $(sort -u <<<"$versions") --help -h; do
+    grep -qwF -- "$word" "$work/options"
+    check "scrivane-cipher(1) describes $word" $?
+done
 
 # --- The installed program finds its guide ---------------------------------
 # A stand-in for the desktop's opener records what the program hands it.

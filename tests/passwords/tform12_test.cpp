@@ -290,6 +290,22 @@ TEST_F(TForm12Test, FirstUseKeepsTheDesignedChoices) {
     EXPECT_TRUE(lines.contains("RadioGroup1_ItemIndex=2"));
 }
 
+// A stored -1 selects no preference, which draws from the whole table.
+TEST_F(TForm12Test, AStoredNoneSelectedPreferenceIsTakenAsItIs) {
+    QFile file(services.iniPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TForm12]\r\nRadioGroup1_ItemIndex=-1\r\n");
+    file.close();
+    open();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
+    form->ComboBox1->setEditText("20");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(password().size(), 20);
+    EXPECT_TRUE(onlyFrom(password(), kLetters + kDigits + kSpecials));
+    form->close();
+    EXPECT_TRUE(settingsLines(services.iniPath).contains("RadioGroup1_ItemIndex=-1"));
+}
+
 TEST_F(TForm12Test, LengthPreferenceAndPlaceComeBackAfterARestartThePasswordDoesNot) {
     open();
     form->move(123, 145);

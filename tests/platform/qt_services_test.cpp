@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "mnemonics.h"
 #include "modal_helper.h"
 #include "test_application.h"
 
@@ -75,6 +76,42 @@ TEST_F(QtServicesTest, ErrorBoxHasTheErrorIcon) {
     services.showError(nullptr, QStringLiteral("Disque plein."));
     EXPECT_EQ(seen->caption, QStringLiteral("Scrivane"));
     EXPECT_EQ(seen->icon, QMessageBox::Critical);
+}
+
+// Alt+O and Alt+N answer, as in every French program (end to end under a
+// window manager); Enter and Escape answer "&Non".
+TEST_F(QtServicesTest, QuestionOffersOuiAndNonWithTheirAccelerators) {
+    onNextModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QStringList captions;
+        for (const QAbstractButton* button : box->buttons())
+            captions << button->text();
+        EXPECT_EQ(captions, (QStringList{"&Oui", "&Non"}));
+        EXPECT_EQ(box->defaultButton()->text(), "&Non");
+        EXPECT_EQ(box->escapeButton()->text(), "&Non");
+        const Mnemonics mnemonics = mnemonicsOf(*box);
+        EXPECT_TRUE(mnemonics.buttonsWithout.isEmpty())
+            << mnemonics.buttonsWithout.join("|").toStdString();
+        EXPECT_TRUE(mnemonics.clashes.isEmpty()) << mnemonics.clashes.join("|").toStdString();
+        box->buttons().value(0)->click();
+    });
+    EXPECT_TRUE(services.askYesNo(nullptr, QStringLiteral("Quitter ?"), QPoint(-1, -1)));
+}
+
+// What the program builds around the platform's font chooser has no
+// accelerator clash with it.
+TEST_F(QtServicesTest, FontDialogAcceleratorsDoNotClash) {
+    onNextModal([](QWidget* modal) {
+        const Mnemonics mnemonics = mnemonicsOf(*modal);
+        EXPECT_TRUE(mnemonics.buttonsWithout.isEmpty())
+            << mnemonics.buttonsWithout.join("|").toStdString();
+        EXPECT_TRUE(mnemonics.clashes.isEmpty()) << mnemonics.clashes.join("|").toStdString();
+        auto* buttons = modal->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_FALSE(services.fontDialog(nullptr, FontSpec()).has_value());
 }
 
 TEST_F(QtServicesTest, StandardButtonsReadInFrench) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "fake_services.h"
+#include "platform/ui/radio_group.h"
 #include "settings/ui/control_bindings.h"
 #include "settings/ui/window_geometry.h"
 #include "temp_folder.h"
@@ -274,6 +275,25 @@ TEST_F(FormStorageTest, OutOfRangeOrUnknownValuesKeepTheDesignedOnes) {
     EXPECT_TRUE(form->RadioGroup1->buttons()[2]->isChecked());
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
     EXPECT_EQ(form->value, 2);
+}
+
+// A stored -1 means none selected: a radio group refuses it unless its
+// window takes it as it is.
+TEST_F(FormStorageTest, NoneSelectedIsRefusedUnlessTheWindowTakesIt) {
+    writeIni("[TForm2]\r\nRadioGroup1_ItemIndex=-1\r\n");
+    auto refusing = dialog(0);
+    refusing->show();
+    EXPECT_TRUE(refusing->RadioGroup1->buttons()[2]->isChecked());
+    refusing->close();
+    EXPECT_EQ(ini(), "[TForm2]\r\nRadioGroup1_ItemIndex=2\r\nFormVersion=0\r\n");
+
+    writeIni("[TForm2]\r\nRadioGroup1_ItemIndex=-1\r\n");
+    auto taking = dialog(0);
+    allowNoneStored(*taking->RadioGroup1);
+    taking->show();
+    EXPECT_EQ(taking->RadioGroup1->checkedButton(), nullptr);
+    taking->close();
+    EXPECT_EQ(ini(), "[TForm2]\r\nRadioGroup1_ItemIndex=-1\r\nFormVersion=0\r\n");
 }
 
 TEST_F(FormStorageTest, PositionComesFromTheScreensKeyElseThePlainOne) {

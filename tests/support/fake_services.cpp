@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 #include "test_application.h"
 
 namespace {
@@ -83,6 +85,17 @@ std::optional<QString> FakeServices::openFileDialog(QWidget*, const FileDialogRe
 std::optional<QString> FakeServices::saveFileDialog(QWidget*, const FileDialogRequest& request) {
     saveRequests.push_back(request);
     return nextPath(saveAnswers, "save");
+}
+
+bool FakeServices::printDialog(QWidget*, QPrinter& printer, const QString& proposedPdf) {
+    printRequests.push_back(proposedPdf);
+    const std::optional<QString> path = nextPath(printAnswers, "print");
+    if (!path) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 std::optional<FontSpec> FakeServices::fontDialog(QWidget*, const FontSpec& initial) {

@@ -44,6 +44,8 @@ class FakeServices : public Services {
     std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) override;
     std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) override;
     std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) override;
+    // A scripted path makes the printer write that PDF file.
+    bool printDialog(QWidget* owner, QPrinter& printer, const QString& proposedPdf) override;
 
     QString executablePath() override { return exePath; }
     QString defaultTextPath() override { return textPath; }
@@ -66,10 +68,12 @@ class FakeServices : public Services {
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<bool> questionAnswers;  // true for "Oui"
+    std::deque<std::optional<QString>> printAnswers;
     // What the dialogs were asked.
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<FontSpec> fontRequests;
+    std::vector<QString> printRequests;  // the proposed PDF paths
 
     UtcTime utc{12, 0, 0, 0};
     QDateTime local{QDate(2026, 12, 6), QTime(12, 0)};

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QtTest/QTest>
 
+#include "spelling/ui/spelling.h"
+
 TForm1Test::~TForm1Test() {
     if (form) {
         form->destroyForm();
@@ -15,6 +17,9 @@ TForm1Test::~TForm1Test() {
 
 TForm1& TForm1Test::create(const QStringList& arguments) {
     form = std::make_unique<TForm1>(services);
+    // No dictionary unless a test gives one, whatever the machine has.
+    form->spelling->setDictionarySource({[] { return false; }, [] { return nullptr; }});
+    form->spelling->setPersonalListPath(path("mots.txt"));
     form->create();
     form->setCommandLineArguments(arguments);
     return *form;

@@ -38,6 +38,7 @@ class MenuTest : public TForm1Test {
 
     const QStringList always = {"Ouvrir le fichier...",
                                 "Sauvegarder sous...",
+                                "&Imprimer...",
                                 "Calculs sur les dates...",
                                 "Calculette Plus...",
                                 QString::fromUtf8("G\xC3\xA9n\xC3\xA9rateur de MDP..."),
@@ -57,9 +58,11 @@ TEST_F(MenuTest, EntriesInOrderNamedAfterCaptionsWithPictures) {
                                            form->ChercheretRemplacer1,
                                            form->MinusculesenMajuscules1,
                                            form->Majusculesenminuscules1,
+                                           form->Vrificationorthographique1,
                                            form->Ouvrirlefichier1,
                                            form->Sauvegardersous1,
                                            form->Sauvegarderletexte1,
+                                           form->Imprimer1,
                                            form->ChiffrerDchiffrerletexte1,
                                            form->Calculssurlesdates1,
                                            form->CalculettePlus1,
@@ -78,8 +81,9 @@ TEST_F(MenuTest, EntriesInOrderNamedAfterCaptionsWithPictures) {
               QString::fromUtf8(
                   "Annuler|-|Couper|Copier|Coller|Supprimer|Vider le presse-papier|-|"
                   "S\xC3\xA9lectionner tout|-|Rechercher...|Rechercher et Remplacer...|-|"
-                  "Minuscules en Majuscules|Majuscules en Minuscules|-|Ouvrir le fichier...|"
-                  "Sauvegarder sous...|Sauvegarder le fichier|-|Chiffrer/D\xC3\xA9"
+                  "Minuscules en Majuscules|Majuscules en Minuscules|-|"
+                  "&V\xC3\xA9rification orthographique|-|Ouvrir le fichier...|"
+                  "Sauvegarder sous...|Sauvegarder le fichier|&Imprimer...|-|Chiffrer/D\xC3\xA9"
                   "chiffrer le texte...|-|Calculs sur les dates...|-|Calculette Plus...|-|"
                   "G\xC3\xA9n\xC3\xA9rateur de MDP...|-|Quitter"));
     EXPECT_EQ(entries, members);

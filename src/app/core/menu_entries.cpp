@@ -18,9 +18,12 @@ constexpr std::array<MenuEntryInfo, kMenuEntryCount> kEntries = {{
     {E::ChercheretRemplacer1, "ChercheretRemplacer1", "Rechercher et Remplacer...", false},
     {E::MinusculesenMajuscules1, "MinusculesenMajuscules1", "Minuscules en Majuscules", true},
     {E::Majusculesenminuscules1, "Majusculesenminuscules1", "Majuscules en Minuscules", false},
+    {E::Vrificationorthographique1, "Vrificationorthographique1",
+     "&V\xC3\xA9rification orthographique", true},
     {E::Ouvrirlefichier1, "Ouvrirlefichier1", "Ouvrir le fichier...", true},
     {E::Sauvegardersous1, "Sauvegardersous1", "Sauvegarder sous...", false},
     {E::Sauvegarderletexte1, "Sauvegarderletexte1", "Sauvegarder le fichier", false},
+    {E::Imprimer1, "Imprimer1", "&Imprimer...", false},
     {E::ChiffrerDchiffrerletexte1, "ChiffrerDchiffrerletexte1",
      "Chiffrer/D\xC3\xA9"
      "chiffrer le texte...",
@@ -59,6 +62,8 @@ bool isMenuEntryEnabled(MenuEntry entry, const EditorState& state) {
             return state.textNotEmpty && state.hasSelection;
         case E::Sauvegarderletexte1:
             return state.modified;
+        case E::Vrificationorthographique1:
+            return state.spellingAvailable;
         default:
             return true;
     }

@@ -15,9 +15,11 @@ enum class MenuEntry {
     ChercheretRemplacer1,
     MinusculesenMajuscules1,
     Majusculesenminuscules1,
+    Vrificationorthographique1,
     Ouvrirlefichier1,
     Sauvegardersous1,
     Sauvegarderletexte1,
+    Imprimer1,
     ChiffrerDchiffrerletexte1,
     Calculssurlesdates1,
     CalculettePlus1,
@@ -34,12 +36,13 @@ struct EditorState {
     bool clipboardHasText = false;
     bool textNotEmpty = false;  // at least one line
     bool modified = false;
+    bool spellingAvailable = false;  // a French dictionary that loads
 };
 
 struct MenuEntryInfo {
     MenuEntry entry;
     const char* name;     // the entry's component name
-    const char* caption;  // UTF-8
+    const char* caption;  // UTF-8; '&' marks the keyboard accelerator's letter
     bool separatorBefore;
 };
 

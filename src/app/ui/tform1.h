@@ -23,6 +23,7 @@ class TextArea;
 class FindDialog;
 class ReplaceDialog;
 class SearchDialog;
+class Spelling;
 
 // The font dialog's remembered font.
 struct FontDialogComponent {
@@ -74,9 +75,11 @@ class TForm1 : public Form {
     QAction* ChercheretRemplacer1 = nullptr;
     QAction* MinusculesenMajuscules1 = nullptr;
     QAction* Majusculesenminuscules1 = nullptr;
+    QAction* Vrificationorthographique1 = nullptr;
     QAction* Ouvrirlefichier1 = nullptr;
     QAction* Sauvegardersous1 = nullptr;
     QAction* Sauvegarderletexte1 = nullptr;
+    QAction* Imprimer1 = nullptr;
     QAction* ChiffrerDchiffrerletexte1 = nullptr;
     QAction* Calculssurlesdates1 = nullptr;
     QAction* CalculettePlus1 = nullptr;
@@ -87,6 +90,8 @@ class TForm1 : public Form {
     FontDialogComponent FontDialog1;
     OpenDialogComponent OpenDialog1;
     SaveDialogComponent SaveDialog1;
+    // Spell checking of `mo`: its underline and its menu entries.
+    Spelling* spelling = nullptr;
     // Restores the stored properties at every show, before FormShow, and
     // saves them at every granted close, after FormCloseQuery.
     settings::TFormStorage FormStorage1;
@@ -123,9 +128,11 @@ class TForm1 : public Form {
     void ChercheretRemplacer1Click();
     void MinusculesenMajuscules1Click();
     void Majusculesenminuscules1Click();
+    void Vrificationorthographique1Click();
     void Ouvrirlefichier1Click();
     void Sauvegardersous1Click();
     void Sauvegarderletexte1Click();
+    void Imprimer1Click();
     void ChiffrerDchiffrerletexte1Click();
     void Calculssurlesdates1Click();
     void CalculettePlus1Click();
@@ -162,6 +169,9 @@ class TForm1 : public Form {
   private:
     void createControls();
     void createMenu();
+    // The menu at a point of the text area, with the spelling entries of
+    // the word there.
+    void popupMenuAt(QPoint viewportPoint);
     // The modeless find and replace dialogs; called once by FormCreate.
     void createSearchDialogs();
     // Points FormStorage1 at the settings file with the stored properties;

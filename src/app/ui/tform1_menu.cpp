@@ -1,13 +1,20 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QPrinter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <array>
 
 #include "app/core/enum_order.h"
 #include "app/ui/tform1.h"
+#include "platform/core/file_names.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/font_convert.h"
 #include "platform/ui/services.h"
+#include "spelling/ui/spelling.h"
 #include "text/ui/text_area.h"
+#include "text/ui/text_printer.h"
 
 namespace {
 
@@ -42,12 +49,15 @@ constexpr std::array<MenuBinding, kMenuEntryCount> kBindings = {{
      "format-text-uppercase", QStyle::SP_ArrowUp},
     {E::Majusculesenminuscules1, &F::Majusculesenminuscules1, &F::Majusculesenminuscules1Click,
      "format-text-lowercase", QStyle::SP_ArrowDown},
+    {E::Vrificationorthographique1, &F::Vrificationorthographique1,
+     &F::Vrificationorthographique1Click, "tools-check-spelling", QStyle::SP_DialogYesButton},
     {E::Ouvrirlefichier1, &F::Ouvrirlefichier1, &F::Ouvrirlefichier1Click, "document-open",
      QStyle::SP_DialogOpenButton},
     {E::Sauvegardersous1, &F::Sauvegardersous1, &F::Sauvegardersous1Click, "document-save-as",
      QStyle::SP_DriveFDIcon},
     {E::Sauvegarderletexte1, &F::Sauvegarderletexte1, &F::Sauvegarderletexte1Click, "document-save",
      QStyle::SP_DialogSaveButton},
+    {E::Imprimer1, &F::Imprimer1, &F::Imprimer1Click, "document-print", QStyle::SP_FileIcon},
     {E::ChiffrerDchiffrerletexte1, &F::ChiffrerDchiffrerletexte1,
      &F::ChiffrerDchiffrerletexte1Click, "security-high", QStyle::SP_MessageBoxWarning},
     {E::Calculssurlesdates1, &F::Calculssurlesdates1, &F::Calculssurlesdates1Click,
@@ -81,13 +91,32 @@ void TForm1::createMenu() {
         action->setObjectName(info.name);
         action->setIconVisibleInMenu(true);
         this->*binding.action = action;
-        connectHandler(action, &QAction::triggered,
-                       [this, handler = binding.handler] { (this->*handler)(); });
+        // The spelling entry is an on/off state, which the settings also set.
+        const bool checkable = info.entry == MenuEntry::Vrificationorthographique1;
+        action->setCheckable(checkable);
+        const auto run = [this, handler = binding.handler] { (this->*handler)(); };
+        if (checkable) {
+            connectHandler(action, &QAction::toggled, run);
+        } else {
+            connectHandler(action, &QAction::triggered, run);
+        }
     }
+    PopupMenu1->setToolTipsVisible(true);
+    // Ctrl+P works with the menu closed too.
+    Imprimer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Imprimer1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Imprimer1);
+    spelling = new Spelling(
+        *mo, [this](const QString& text) { ShowNotice(text); }, this);
     connectHandler(PopupMenu1, &QMenu::aboutToShow, [this] { PopupMenu1Popup(); });
     mo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mo->viewport()->mapToGlobal(at)); });
+            [this](const QPoint& at) { popupMenuAt(at); });
+}
+
+void TForm1::popupMenuAt(QPoint viewportPoint) {
+    spelling->prepareMenuAt(*PopupMenu1, viewportPoint);
+    PopupMenu1->popup(mo->viewport()->mapToGlobal(viewportPoint));
 }
 
 QAction* TForm1::menuAction(MenuEntry entry) const {
@@ -101,6 +130,7 @@ EditorState TForm1::editorState() const {
     state.clipboardHasText = services().clipboardHasText();
     state.textNotEmpty = mo->lineCount() > 0;
     state.modified = mo->isModified();
+    state.spellingAvailable = spelling->isAvailable();
     return state;
 }
 
@@ -112,6 +142,36 @@ void TForm1::PopupMenu1Popup() {
     const EditorState state = editorState();
     for (const MenuEntryInfo& info : menuEntries()) {
         menuAction(info.entry)->setEnabled(isMenuEntryEnabled(info.entry, state));
+    }
+    Vrificationorthographique1->setToolTip(spelling->unavailableReason());
+}
+
+// A dictionary that fails to load leaves the entry off.
+void TForm1::Vrificationorthographique1Click() {
+    if (!spelling->setActive(Vrificationorthographique1->isChecked())) {
+        const QSignalBlocker quiet(Vrificationorthographique1);
+        Vrificationorthographique1->setChecked(false);
+    }
+}
+
+// The text is only read: a failed printer or file leaves it as it is.
+void TForm1::Imprimer1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    const QString title = QString::fromStdString(fileName(currentFileName_.toStdString()));
+    printer.setDocName(title);
+    printer.setCreator(QStringLiteral("Scrivane"));
+    // The page's own margins, which the dialog may change.
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QString pdf =
+        QString::fromStdString(withExtension(currentFileName_.toStdString(), ".pdf"));
+    if (!services().printDialog(this, printer, pdf)) {
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        printText(printer, mo->textView(), toQFont(mo->fontSpec()), title);
+    } catch (const PrintError& error) {
+        ShowNotice(QString::fromStdString(error.what()));
     }
 }
 

@@ -24,9 +24,10 @@ int cycleIndexOf(const QLabel* caption) {
 }  // namespace
 
 void TForm1::installFormStorage() {
-    FormStorage1.StoredProps = {
-        "mo.Font",           "CoulFont.Caption", "CoulFd.Caption",      "mo.Color",
-        "CheckBox1.Checked", "FontDialog1.Font", "OpenDialog1.FileName"};
+    FormStorage1.StoredProps = {"mo.Font", "CoulFont.Caption", "CoulFd.Caption", "mo.Color",
+                                "CheckBox1.Checked", "FontDialog1.Font", "OpenDialog1.FileName",
+                                // Added after the others, so that their keys stay as they were.
+                                "Vrificationorthographique1.Checked"};
     FormStorage1.IniFileName = services().settingsPath();
     FormStorage1.Bind(settings::BindFont("FontDialog1", FontDialog1.Font));
     FormStorage1.Bind(settings::BindFileName("OpenDialog1", OpenDialog1.FileName));

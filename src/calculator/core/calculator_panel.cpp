@@ -357,10 +357,10 @@ void TCalculatorPanel::CopyDisplay() {
     clipboard_.setText(DisplayText);
 }
 
-// Ignored in the error state: the display would show a number that no key
-// but clear can use.
+// Also in the error state (the menu's paste; the key is ignored there): the
+// number shows, but the state stays failed, so only clear leaves it.
 void TCalculatorPanel::PasteDisplay() {
-    if (failed() || !clipboard_.hasText()) {
+    if (!clipboard_.hasText()) {
         return;
     }
     const NumberReading reading = ReadNumber(withoutAll(clipboard_.text(), currency_), separator_);

@@ -142,10 +142,10 @@ void TCalculatorForm::connectPanel() {
 }
 
 void TCalculatorForm::setCtl3D(bool on) {
-    OuterPanel->setFrameShape(on ? QFrame::Panel : QFrame::NoFrame);
-    OuterPanel->setFrameShadow(QFrame::Raised);
-    DisplayBox->setFrameShape(on ? QFrame::Panel : QFrame::NoFrame);
-    DisplayBox->setFrameShadow(QFrame::Sunken);
+    for (QFrame* lowered : {OuterPanel, DisplayBox}) {
+        lowered->setFrameShape(on ? QFrame::Panel : QFrame::NoFrame);
+        lowered->setFrameShadow(QFrame::Sunken);
+    }
     Keypad->setCtl3D(on);
 }
 

@@ -48,6 +48,9 @@ void TForm11::createControls() {
     connectHandler(Button1, &QPushButton::clicked, [this] { Button1Click(); });
 
     setTabOrder(Button1, Resultat);
+    // First in the tab order, so the window opens with the focus on it; the
+    // tab order alone does not choose the first focus.
+    Button1->setFocus();
 }
 
 void TForm11::FormCreate() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cipher/core/generator.h"
+#include "cipher/core/wipe.h"
 
 // The hot loop is built three times on x86-64 Linux with GCC, also for
 // AVX2 and for AVX-512, and the loader picks the widest the processor runs;
@@ -97,7 +98,11 @@ Keystream::Keystream(std::span<const std::uint32_t> seeds) : state_(std::make_un
     }
 }
 
-Keystream::~Keystream() = default;
+// The generators' states are keys: they go with the keystream.
+Keystream::~Keystream() {
+    wipeBytes(state_->quads.data(), state_->quads.size() * sizeof(Lanes<4>));
+    wipeBytes(state_->singles.data(), state_->singles.size() * sizeof(Lanes<1>));
+}
 
 void Keystream::apply(std::span<unsigned char> bytes) {
     for (auto& lanes : state_->quads) {

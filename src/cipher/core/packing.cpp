@@ -91,6 +91,26 @@ void unpackRange(std::string_view chars, std::size_t first, std::size_t count, c
     }
 }
 
+bool isCanonicalPacking(std::string_view chars) {
+    const std::size_t rest = chars.size() % 4;
+    if (rest == 1) {
+        return false;
+    }
+    // Byte arithmetic and no early exit, so the loop runs wide: a character
+    // of the alphabet minus ";" has its top two bits clear.
+    unsigned char topBits = 0;
+    for (const char c : chars) {
+        topBits |= static_cast<unsigned char>(static_cast<unsigned char>(c) - kAlphabetFirst);
+    }
+    const bool outside = (topBits & 0xC0) != 0;
+    if (outside || rest == 0) {
+        return !outside;
+    }
+    // One byte fills the key's top two bits, two bytes its top four.
+    const int unused = rest == 2 ? 15 : 3;
+    return (valueOf(static_cast<unsigned char>(chars.back())) & unused) == 0;
+}
+
 std::string packPrintable(std::string_view bytes) {
     std::string out(packedLength(bytes.size()), '\0');
     packInto(bytes, out.data());

@@ -30,6 +30,12 @@ void packInto(std::string_view bytes, char* out);
 // and divided with truncation toward zero.
 void unpackRange(std::string_view chars, std::size_t first, std::size_t count, char* out);
 
+// Whether chars are exactly what packing some bytes writes: only characters
+// of the alphabet, a length not of the form 4k + 1, and a last partial
+// group whose key holds no top bits beyond its bytes'. Two different such
+// strings never unpack to the same bytes.
+bool isCanonicalPacking(std::string_view chars);
+
 std::string packPrintable(std::string_view bytes);
 std::string unpackPrintable(std::string_view chars);
 

@@ -10,6 +10,7 @@
 #include "cipher/core/large_string.h"
 #include "cipher/core/packing.h"
 #include "cipher/core/salts.h"
+#include "cipher/core/wipe.h"
 
 namespace cipher {
 
@@ -69,6 +70,7 @@ std::string decipher(std::string_view packed, std::string_view password, int ver
         keystream.apply(bytesOf(chunk.data(), size));
         out.append(chunk.data(), size);
     }
+    wipeBytes(chunk.data(), chunk.size());  // the last plain bytes
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cipher/core/hash.h"
+#include "cipher/core/wipe.h"
 
 namespace cipher {
 
@@ -30,6 +31,7 @@ std::span<const Salt> versionSalts(int version) {
 
 std::uint32_t saltedSeed(std::string_view password, const Salt& salt) {
     std::string salted(password);
+    const WipeOnExit wiped(salted);
     salted += salt.text;
     return hashRotating(salted, salt.hash == SaltHash::Rol7 ? 7 : 5);
 }

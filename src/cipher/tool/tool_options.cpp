@@ -3,24 +3,33 @@
 #include <array>
 #include <utility>
 
+#include "cipher/core/any_version.h"
+
 namespace cipher {
 
 const char* const kToolUsage =
-    "usage : scrivane-cipher encrypt|decrypt --version 450|470|475 [--password-file F] "
+    "usage : scrivane-cipher encrypt|decrypt --version 450|470|475|secure [--password-file F] "
     "[FICHIER]\n"
     "Chiffre (encrypt) ou déchiffre (decrypt) FICHIER, ou l'entrée standard, vers la sortie\n"
     "standard, au format des textes chiffrés de Scrivane.\n"
     "  --version 450         Version 450\n"
     "  --version 470         Versions 470 à 472 (471 et 472 désignent la même)\n"
     "  --version 475         Version 475 et 480 (480 désigne la même)\n"
+    "  --version secure      Version sécurisée ; un texte chiffré ainsi est reconnu au\n"
+    "                        déchiffrement quelle que soit la version donnée.\n"
     "  --password-file F     le mot de passe est la première ligne de F (UTF-8) ;\n"
     "                        sans cette option, il est demandé au terminal, sans écho.\n"
     "Le mot de passe ne se donne jamais sur la ligne de commande.\n";
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 6> kReleases{
-    {{"450", 0}, {"470", 1}, {"471", 1}, {"472", 1}, {"475", 2}, {"480", 2}}};
+constexpr std::array<std::pair<std::string_view, int>, 7> kReleases{{{"450", 0},
+                                                                     {"470", 1},
+                                                                     {"471", 1},
+                                                                     {"472", 1},
+                                                                     {"475", 2},
+                                                                     {"480", 2},
+                                                                     {"secure", kSecureVersion}}};
 
 struct Parser {
     explicit Parser(std::span<const std::string_view> a) : args(a) {}
@@ -52,7 +61,7 @@ struct Parser {
             const auto value = valueOf(arg, "--version");
             const auto index = value ? versionIndex(*value) : std::nullopt;
             if (!index) {
-                return UsageError{"--version attend 450, 470 ou 475"};
+                return UsageError{"--version attend 450, 470, 475 ou secure"};
             }
             options.version = *index;
             haveVersion = true;
@@ -114,7 +123,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
         return UsageError{"encrypt ou decrypt attendu"};
     }
     if (!parser.haveVersion) {
-        return UsageError{"--version attendu (450, 470 ou 475)"};
+        return UsageError{"--version attendu (450, 470, 475 ou secure)"};
     }
     if (parser.options.inputPath == "-") {
         parser.options.inputPath.reset();

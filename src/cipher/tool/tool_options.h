@@ -27,7 +27,8 @@ using ParsedCommandLine = std::variant<ToolOptions, UsageError, HelpRequest>;
 // The arguments after the program's name.
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> args);
 
-// The version index of a release number ("450", "470", "475", ...).
+// The version index of a release number ("450", "470", "475", ...) or of
+// "secure".
 std::optional<int> versionIndex(std::string_view release);
 
 extern const char* const kToolUsage;

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
-#include "cipher/core/cipher.h"
+#include "cipher/core/any_version.h"
+#include "cipher/core/plain_check.h"
+#include "cipher/core/wipe.h"
 #include "cipher/ui/password_edit.h"
 #include "platform/ui/app_icons.h"
 #include "platform/ui/busy_cursor.h"
@@ -17,19 +20,26 @@
 namespace {
 
 constexpr int kDefaultVersion = 2;
+// The fourth item takes a second row; the legacy controls stay in place.
+constexpr int kRowHeight = 20;
+constexpr int kNoticeOffset = 40;
 
-// Re-enables the pressed button and gives the cursor back however the
-// handler ends, so a failure never leaves the dialog unusable.
-class BusyButton {
+const char* const kRefused = "Mot de passe incorrect, ou texte chiffré altéré.";
+const char* const kNotText =
+    "Le texte déchiffré ne ressemble pas à un texte : mot de passe ou version incorrects ? "
+    "Remplacer quand même le texte ?";
+
+// Re-enables the pressed button however the handler ends, so a failure
+// never leaves the dialog unusable.
+class DisabledButton {
   public:
-    explicit BusyButton(QPushButton* button) : button_(button) { button_->setEnabled(false); }
-    ~BusyButton() { button_->setEnabled(true); }
-    BusyButton(const BusyButton&) = delete;
-    BusyButton& operator=(const BusyButton&) = delete;
+    explicit DisabledButton(QPushButton* button) : button_(button) { button_->setEnabled(false); }
+    ~DisabledButton() { button_->setEnabled(true); }
+    DisabledButton(const DisabledButton&) = delete;
+    DisabledButton& operator=(const DisabledButton&) = delete;
 
   private:
     QPushButton* button_;
-    BusyCursor cursor_;
 };
 
 }  // namespace
@@ -39,7 +49,7 @@ TForm2::TForm2(Services& services, TextArea& mo, QWidget* parent)
     setWindowTitle(QStringLiteral("Chiffrer - Déchiffrer le texte"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(455, 122);
+    setFixedSize(455, 122 + kRowHeight);
     setWindowIcon(iconFor(WindowIcon::Cipher));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     createControls();
@@ -68,9 +78,9 @@ void TForm2::createControls() {
     RadioGroup1 =
         new RadioGroup(QStringLiteral(" Version de Chiffrement : "),
                        {QStringLiteral("Version 450"), QStringLiteral("Versions 470 à 472 "),
-                        QStringLiteral("Version 475 et 480")},
+                        QStringLiteral("Version 475 et 480"), QStringLiteral("Version sécurisée")},
                        3, this);
-    RadioGroup1->setGeometry(15, 73, 425, 41);
+    RadioGroup1->setGeometry(15, 73, 425, 41 + kRowHeight);
     RadioGroup1->setItemIndex(kDefaultVersion);
     RadioGroup1->buttons()->setObjectName(QStringLiteral("RadioGroup1"));
 
@@ -87,38 +97,64 @@ void TForm2::FormCreate() {
     FormStorage1.CentreOverMainForm = true;
     FormStorage1.Install(*this);
     MDP->clear();
-    CipherText.clear();
-    CipherPassword.clear();
-}
-
-// The text and the password do not outlive the run.
-void TForm2::FormDestroy() {
-    CipherText.clear();
-    CipherPassword.clear();
 }
 
 void TForm2::Button1Click() {
-    runRecipe(Button1, EncipherRecipe);
+    runWithPassword(Button1, &TForm2::encrypt);
 }
 
 void TForm2::Button2Click() {
-    runRecipe(Button2, DecipherRecipe);
+    runWithPassword(Button2, &TForm2::decrypt);
 }
 
 void TForm2::Button3Click() {
     setModalResult(mrCancel);
 }
 
-void TForm2::runRecipe(QPushButton* pressed, void (*recipe)(int)) {
+void TForm2::runWithPassword(QPushButton* pressed, void (TForm2::*work)(std::string_view)) {
     setModalResult(mrOk);  // the dialog closes whatever follows
     if (MDP->text().isEmpty()) {
         return;
     }
-    BusyButton busy(pressed);
-    CipherPassword = MDP->bytes();
-    CipherText = mo_.text();
-    recipe(RadioGroup1->ItemIndex());
-    mo_.setDeciphered(recipe == DecipherRecipe);  // kept off the recovery journal
+    DisabledButton disabled(pressed);
+    std::string password = MDP->bytes();
+    const cipher::WipeOnExit wiped(password);
+    (this->*work)(password);
+}
+
+// The text is read in place, so the cipher makes no copy of the plain text.
+void TForm2::encrypt(std::string_view password) {
+    std::string enciphered;
+    {
+        const BusyCursor busy;
+        enciphered =
+            cipher::encipherAny(mo_.textView(), password, RadioGroup1->ItemIndex(), SecureLimits);
+    }
+    // One undoable edit, as every replacement of the whole text.
+    mo_.setDeciphered(false);  // the recovery journal may keep it again
+    mo_.replaceAllText(enciphered);
+}
+
+void TForm2::decrypt(std::string_view password) {
+    std::optional<cipher::Deciphered> plain;
+    {
+        const BusyCursor busy;
+        plain = cipher::decipherAny(mo_.textView(), password, RadioGroup1->ItemIndex());
+    }
+    if (!plain) {
+        services().showNotice(this, QString::fromUtf8(kRefused), noticeCorner());
+        return;
+    }
+    const cipher::WipeOnExit wiped(plain->text);
+    if (plain->unchecked && !cipher::looksLikeText(plain->text) &&
+        !services().askYesNo(this, QString::fromUtf8(kNotText), noticeCorner())) {
+        return;
+    }
     // One undoable edit: a decryption with the wrong password can be undone.
-    mo_.replaceAllText(CipherText);
+    mo_.setDeciphered(true);  // kept off the recovery journal
+    mo_.replaceAllText(plain->text);
+}
+
+QPoint TForm2::noticeCorner() const {
+    return frameGeometry().topLeft() + QPoint(kNoticeOffset, kNoticeOffset);
 }

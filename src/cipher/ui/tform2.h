@@ -1,6 +1,9 @@
 #pragma once
 // The encrypt/decrypt dialog: a password, a format version, and the whole
 // text of the main window's text area enciphered or deciphered in place.
+#include <string_view>
+
+#include "cipher/core/secure_key.h"
 #include "platform/ui/form.h"
 #include "settings/ui/form_storage.h"
 
@@ -23,6 +26,8 @@ class TForm2 : public Form {
     RadioGroup* RadioGroup1 = nullptr;
     // Keeps the version choice only: no placement, never the password.
     settings::TFormStorage FormStorage1;
+    // What the secure version spends on each password; tests lower it.
+    cipher::secure::Limits SecureLimits = cipher::secure::kDefaultLimits;
 
     void Button1Click();
     void Button2Click();
@@ -30,12 +35,16 @@ class TForm2 : public Form {
 
   protected:
     void FormCreate() override;
-    void FormDestroy() override;
 
   private:
     TextArea& mo_;
 
     void createControls();
-    // The steps both buttons share, with the recipe of the one pressed.
-    void runRecipe(QPushButton* pressed, void (*recipe)(int));
+    // The steps both buttons share, with the work of the one pressed, given
+    // the password's bytes.
+    void runWithPassword(QPushButton* pressed, void (TForm2::*work)(std::string_view));
+    void encrypt(std::string_view password);
+    void decrypt(std::string_view password);
+    // Where the dialog's boxes open: 40 pixels in from its corner.
+    QPoint noticeCorner() const;
 };

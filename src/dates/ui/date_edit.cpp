@@ -19,6 +19,22 @@ constexpr QChar kEmptyPlace = u'_';
 const char* const kIncompleteMessage =
     "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications.";
 
+// The keys with which the page control around the field turns its page,
+// which would hide the field with the focus in it.
+bool turnsThePage(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 DateEdit::DateEdit(Services& services, QWidget* parent) : QLineEdit(parent), services_(services) {
@@ -40,6 +56,10 @@ void DateEdit::setText(const QString& text) {
 void DateEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && isModified()) {
         setText(entryText_);
+        event->accept();
+        return;
+    }
+    if (turnsThePage(*event) && refuseToLeave()) {
         event->accept();
         return;
     }

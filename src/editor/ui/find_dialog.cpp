@@ -4,11 +4,12 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-FindDialog::FindDialog(QWidget* parent) : SearchDialog(QStringLiteral("Rechercher"), parent) {
+FindDialog::FindDialog(QWidget* parent)
+    : SearchDialog(QStringLiteral("Rechercher"), QStringLiteral("&Rechercher :"), parent) {
     auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
     auto* row = new QHBoxLayout(direction);
-    UpButton = new QRadioButton(QStringLiteral("Haut"), direction);
-    DownButton = new QRadioButton(QStringLiteral("Bas"), direction);
+    UpButton = new QRadioButton(QStringLiteral("&Haut"), direction);
+    DownButton = new QRadioButton(QStringLiteral("&Bas"), direction);
     DownButton->setChecked(true);
     row->addWidget(UpButton);
     row->addWidget(DownButton);

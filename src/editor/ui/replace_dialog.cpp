@@ -5,11 +5,12 @@
 
 #include "platform/ui/text_codec.h"
 
-ReplaceDialog::ReplaceDialog(QWidget* parent) : SearchDialog(QStringLiteral("Remplacer"), parent) {
-    ReplaceEdit = addField(QStringLiteral("Remplacer par :"));
-    ReplaceButton = addButton(QStringLiteral("Remplacer"), [this] { requestReplace(false); });
+ReplaceDialog::ReplaceDialog(QWidget* parent)
+    : SearchDialog(QStringLiteral("Remplacer"), QStringLiteral("Rec&hercher :"), parent) {
+    ReplaceEdit = addField(QStringLiteral("Remplacer &par :"));
+    ReplaceButton = addButton(QStringLiteral("&Remplacer"), [this] { requestReplace(false); });
     ReplaceAllButton =
-        addButton(QStringLiteral("Remplacer tout"), [this] { requestReplace(true); });
+        addButton(QStringLiteral("Remplacer &tout"), [this] { requestReplace(true); });
     needsFindText(ReplaceButton);
     needsFindText(ReplaceAllButton);
 }

@@ -11,11 +11,12 @@
 
 #include "platform/ui/text_codec.h"
 
-SearchDialog::SearchDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
+SearchDialog::SearchDialog(const QString& caption, const QString& findLabel, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(caption);
     setModal(false);
     buildColumns();
-    FindEdit = addField(QStringLiteral("Rechercher :"));
+    FindEdit = addField(findLabel);
     addOptionBoxes();
     addStandardButtons();
     connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
@@ -39,21 +40,22 @@ void SearchDialog::buildColumns() {
 }
 
 void SearchDialog::addOptionBoxes() {
-    WholeWordBox = new QCheckBox(QStringLiteral("Mot entier uniquement"), this);
-    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la casse"), this);
+    WholeWordBox = new QCheckBox(QStringLiteral("Mot &entier uniquement"), this);
+    MatchCaseBox = new QCheckBox(QStringLiteral("Respecter la &casse"), this);
     options_->addWidget(WholeWordBox, 0, 0);
     options_->addWidget(MatchCaseBox, 1, 0);
+    tabOptions_ = {WholeWordBox, MatchCaseBox};
 }
 
 void SearchDialog::addStandardButtons() {
-    FindNextButton = addButton(QStringLiteral("Suivant"), [this] {
+    FindNextButton = addButton(QStringLiteral("&Suivant"), [this] {
         if (OnFind) {
             OnFind();
         }
     });
     FindNextButton->setDefault(true);
     needsFindText(FindNextButton);
-    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton = new QPushButton(QStringLiteral("&Annuler"), this);
     CancelButton->setAutoDefault(false);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     buttons_->addWidget(CancelButton);
@@ -73,6 +75,7 @@ SearchOptions SearchDialog::options() const {
 }
 
 void SearchDialog::execute() {
+    orderTabs();
     show();
     raise();
     activateWindow();
@@ -87,6 +90,7 @@ QLineEdit* SearchDialog::addField(const QString& label) {
     caption->setBuddy(edit);
     fields_->addWidget(caption, row, 0);
     fields_->addWidget(edit, row, 1);
+    tabFields_.push_back(edit);
     return edit;
 }
 
@@ -102,6 +106,24 @@ QPushButton* SearchDialog::addButton(const QString& caption, std::function<void(
 
 void SearchDialog::addBesideOptions(QWidget* widget) {
     options_->addWidget(widget, 0, 1, 2, 1);
+    for (QWidget* control : widget->findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabOptions_.push_back(control);
+    }
+}
+
+// As the platform's own find and replace dialogs: the text fields, the
+// options, then the buttons from top to bottom; a control added by a derived
+// dialog would otherwise come after all those of the base.
+void SearchDialog::orderTabs() {
+    std::vector<QWidget*> order = tabFields_;
+    order.insert(order.end(), tabOptions_.begin(), tabOptions_.end());
+    for (int i = 0; i < buttons_->count(); ++i) {
+        if (QWidget* button = buttons_->itemAt(i)->widget(); button != nullptr)
+            order.push_back(button);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void SearchDialog::needsFindText(QPushButton* button) {

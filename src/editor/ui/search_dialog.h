@@ -1,7 +1,7 @@
 #pragma once
 // What the find and the replace dialogs share: a modeless window with the
-// find text, the two options, "Suivant" (pressed by Enter) and "Annuler"
-// (or Escape), which hides it.
+// find text, the two options, "&Suivant" (pressed by Enter) and "&Annuler"
+// (or Escape), which hides it. Every control has an accelerator of its own.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -36,7 +36,9 @@ class SearchDialog : public QDialog {
     QPushButton* CancelButton = nullptr;
 
   protected:
-    SearchDialog(const QString& caption, QWidget* parent);
+    // `findLabel` leads to the find field; each dialog gives it the letter
+    // its other controls leave free.
+    SearchDialog(const QString& caption, const QString& findLabel, QWidget* parent);
 
     // Another labelled text field, under the find text.
     QLineEdit* addField(const QString& label);
@@ -54,9 +56,12 @@ class SearchDialog : public QDialog {
     void addOptionBoxes();
     void addStandardButtons();
     void updateButtons();
+    void orderTabs();
 
     QGridLayout* fields_ = nullptr;
     QGridLayout* options_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     std::vector<QPushButton*> findTextButtons_;
+    std::vector<QWidget*> tabFields_;
+    std::vector<QWidget*> tabOptions_;
 };

@@ -93,6 +93,8 @@ void TForm12::createGroup() {
     RadioGroup1->setGeometry(36, 101, 265, 124);
     RadioGroup1->setItemIndex(passwords::AllCharacters);
     RadioGroup1->buttons()->setObjectName(QStringLiteral("RadioGroup1"));
+    // A stored -1 (none selected) draws from the whole table.
+    allowNoneStored(*RadioGroup1->buttons());
 }
 
 void TForm12::createPanel() {

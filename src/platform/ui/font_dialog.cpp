@@ -1,6 +1,7 @@
 #include "platform/ui/font_dialog.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -73,7 +74,10 @@ class FontColorDialog : public QDialog {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(fonts_);
         layout->addLayout(colorRow());
+        separateAccelerators();
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annuler"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
@@ -102,8 +106,10 @@ class FontColorDialog : public QDialog {
   private:
     QHBoxLayout* colorRow() {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Couleur :")));
+        auto* label = new QLabel(QStringLiteral("&Couleur :"));
+        row->addWidget(label);
         swatch_ = new QPushButton;
+        label->setBuddy(swatch_);
         swatch_->setAutoDefault(false);
         showColor();
         connect(swatch_, &QPushButton::clicked, this, [this] { chooseColor(); });
@@ -126,6 +132,17 @@ class FontColorDialog : public QDialog {
                                    .arg(color_.name(), color_.lightness() < 128
                                                            ? QStringLiteral("white")
                                                            : QStringLiteral("black")));
+    }
+
+    // The French catalogue gives the chooser's writing-system label the
+    // letter of "&Souligné".
+    void separateAccelerators() {
+        for (QLabel* label : fonts_->findChildren<QLabel*>()) {
+            if (qobject_cast<QComboBox*>(label->buddy()) != nullptr &&
+                label->text() == QStringLiteral("&Système d'écriture")) {
+                label->setText(QStringLiteral("Systèm&e d'écriture"));
+            }
+        }
     }
 
     // The chooser's size field stops at 512 points by default.

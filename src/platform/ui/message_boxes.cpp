@@ -56,8 +56,8 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     PlacedBox box(owner, topLeft);
     prepare(box, text, QMessageBox::Question);
     box.setStandardButtons(QMessageBox::NoButton);
-    QPushButton* yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -14,7 +14,7 @@ QPoint noticePosition(QPoint wanted, QSize size, const QRect& screen);
 
 // OK only, no icon.
 void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft);
-// "Oui" and "Non", "Non" the default; placed as a notice. True for "Oui".
+// "&Oui" and "&Non", "&Non" the default; placed as a notice. True for "&Oui".
 bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft);
 // OK only, error icon, centred.
 void showErrorBox(QWidget* owner, const QString& text);

@@ -13,6 +13,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/ui/program_paths.h"
 #include "platform/ui/regional_settings.h"
 
@@ -106,6 +107,10 @@ std::optional<QString> QtServices::saveFileDialog(QWidget* owner,
 
 std::optional<FontSpec> QtServices::fontDialog(QWidget* owner, const FontSpec& initial) {
     return runFontDialog(owner, initial);
+}
+
+bool QtServices::printDialog(QWidget* owner, QPrinter& printer, const QString& proposedPdf) {
+    return runPrintDialog(owner, printer, proposedPdf);
 }
 
 QString QtServices::executablePath() {

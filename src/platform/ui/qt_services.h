@@ -29,6 +29,7 @@ class QtServices : public Services {
     std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) override;
     std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) override;
     std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) override;
+    bool printDialog(QWidget* owner, QPrinter& printer, const QString& proposedPdf) override;
 
     QString executablePath() override;
     QString defaultTextPath() override;

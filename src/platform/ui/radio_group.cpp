@@ -4,6 +4,35 @@
 #include <QRadioButton>
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kNoneStoredAllowed = "noneStoredAllowed";
+
+}  // namespace
+
+void checkButton(QButtonGroup& group, int index) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    if (index >= 0 && index < buttons.size()) {
+        buttons[index]->setChecked(true);  // the others clear
+        return;
+    }
+    // An exclusive group refuses to clear its last checked button.
+    const bool exclusive = group.exclusive();
+    group.setExclusive(false);
+    for (QAbstractButton* button : buttons) {
+        button->setChecked(false);
+    }
+    group.setExclusive(exclusive);
+}
+
+void allowNoneStored(QButtonGroup& group) {
+    group.setProperty(kNoneStoredAllowed, true);
+}
+
+bool noneStoredAllowed(const QButtonGroup& group) {
+    return group.property(kNoneStoredAllowed).toBool();
+}
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns) {
@@ -18,16 +47,7 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (index >= 0 && index < count()) {
-        items_[static_cast<std::size_t>(index)]->setChecked(true);  // the others clear
-        return;
-    }
-    // An exclusive group refuses to clear its last checked button.
-    group_->setExclusive(false);
-    for (QRadioButton* button : items_) {
-        button->setChecked(false);
-    }
-    group_->setExclusive(true);
+    checkButton(*group_, index);
 }
 
 // Items fill the columns row by row, in equal cells inside the frame.

@@ -9,6 +9,18 @@
 class QButtonGroup;
 class QRadioButton;
 
+// Checks the group's button at `index`; an index outside the buttons checks
+// none.
+void checkButton(QButtonGroup& group, int index);
+
+// A stored index of -1 (none selected) is refused by the settings store, so
+// the group keeps its designed selection, unless the window allows it here
+// for its group: then -1 is taken as it is. The cipher dialog keeps the
+// refusal: there -1 would mean "pack only", an encryption without any key,
+// which a user could take for protection.
+void allowNoneStored(QButtonGroup& group);
+bool noneStoredAllowed(const QButtonGroup& group);
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
   public:

@@ -10,6 +10,7 @@
 
 #include "platform/core/font_spec.h"
 
+class QPrinter;
 class QWidget;
 
 struct FileDialogRequest {
@@ -30,8 +31,8 @@ class Services {
     // Modal box, OK only, no icon, caption "Scrivane"; its top-left corner at
     // topLeft, except that a negative coordinate leaves that axis centred.
     virtual void showNotice(QWidget* owner, const QString& text, QPoint topLeft) = 0;
-    // Modal box placed as showNotice, with the buttons "Oui" and "Non", "Non"
-    // the default (Enter, Escape); true for "Oui".
+    // Modal box placed as showNotice, with the buttons "&Oui" and "&Non"
+    // (Alt+O, Alt+N), "&Non" the default (Enter, Escape); true for "&Oui".
     virtual bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) = 0;
     // Modal box with the error icon; text already carries its final stop.
     virtual void showError(QWidget* owner, const QString& text) = 0;
@@ -61,6 +62,9 @@ class Services {
     virtual std::optional<QString> openFileDialog(QWidget* owner, const FileDialogRequest&) = 0;
     virtual std::optional<QString> saveFileDialog(QWidget* owner, const FileDialogRequest&) = 0;
     virtual std::optional<FontSpec> fontDialog(QWidget* owner, const FontSpec& initial) = 0;
+    // The print dialog, which sets up printer; false when cancelled. With
+    // no printer on the system it proposes printing to the PDF file given.
+    virtual bool printDialog(QWidget* owner, QPrinter& printer, const QString& proposedPdf) = 0;
 
     // The running program's real path, and the two files named after it
     // (".txt" and ".ini"), moved to the user's folders when the program's

@@ -1,5 +1,6 @@
 #include "settings/ui/control_bindings.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ui/radio_group.h"
 #include "settings/core/font_object.h"
 #include "settings/core/prop_builders.h"
 #include "settings/core/text_rules.h"
@@ -58,6 +60,16 @@ std::unique_ptr<BoundComponent> bindCheckBox(QObject& object, const Component&) 
     return c;
 }
 
+// A checkable menu entry; setting it fires toggled, as for a check box.
+std::unique_ptr<BoundComponent> bindAction(QObject& object, const Component&) {
+    auto& action = static_cast<QAction&>(object);
+    auto c = component(action, "TMenuItem");
+    c->Add(BooleanProp(
+        "Checked", [&action] { return action.isChecked(); },
+        [&action](bool on) { action.setChecked(on); }));
+    return c;
+}
+
 std::unique_ptr<BoundComponent> bindLineEdit(QObject& object, const Component&) {
     auto& edit = static_cast<QLineEdit&>(object);
     auto c = component(edit, edit.inputMask().isEmpty() ? "TEdit" : "TMaskEdit");
@@ -95,10 +107,10 @@ std::unique_ptr<BoundComponent> bindButtonGroup(QObject& object, const Component
             return static_cast<std::int32_t>(group.buttons().indexOf(group.checkedButton()));
         },
         [&group](std::int32_t index) {
-            const auto buttons = group.buttons();
-            if (index < 0 || index >= buttons.size())
+            const bool none = index == -1 && noneStoredAllowed(group);
+            if (!none && (index < 0 || index >= group.buttons().size()))
                 refuse();
-            buttons[index]->setChecked(true);
+            checkButton(group, index);
         }));
     return c;
 }
@@ -160,6 +172,7 @@ const Binding kBindings[] = {
     {is<QButtonGroup>, bindButtonGroup},
     {is<QTabWidget>, bindTabWidget},
     {is<QLabel>, bindLabel},
+    {is<QAction>, bindAction},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // window holds, as components whose published properties the settings
 // store reads and sets:
 //   label Caption (QLabel), check box Checked (QCheckBox; setting it fires
-//   toggled, so a click handler connected to toggled runs), edit and mask
+//   toggled, so a click handler connected to toggled runs), menu item
+//   Checked (QAction, the same way), edit and mask
 //   edit Text (QLineEdit), combo box Text (QComboBox), radio group ItemIndex
 //   (QButtonGroup, by the buttons' order), page control ActivePage (a
 //   QTabWidget; the reference names a page widget of the window), the text

@@ -292,10 +292,13 @@ void TFormPlacement::centreOnFirstShow(QWidget& window) {
     const QWidget* main = MainForm();
     if (main == nullptr || main == &window)
         return;
-    const QRect over = main->frameGeometry();
-    const QRect own = window.frameGeometry();
-    window.move(centredStart(over.left(), over.width(), own.width()),
-                centredStart(over.top(), over.height(), own.height()));
+    const QRect over = outerRect(*main);
+    const auto centred = [over](const QSize& own) {
+        return QRect(QPoint(centredStart(over.left(), over.width(), own.width()),
+                            centredStart(over.top(), over.height(), own.height())),
+                     own);
+    };
+    applyOuterRect(window, centred, false);
 }
 
 bool TFormPlacement::isMainForm(const QWidget& window) const {

@@ -1,19 +1,111 @@
 #include "settings/ui/window_geometry.h"
 
+#include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace settings {
 namespace {
 
-QSize clientSizeFor(const QWidget& window, const QSize& outer, const QRect& desktop) {
-    const QMargins m = frameMargins(window);
-    QSize size(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+// The frame a window had when last seen framed in its normal state.
+constexpr const char* kLastFrame = "scrivaneLastFrame";
+// The object that places a window again once it is framed.
+constexpr const char* kPlaceWhenFramed = "scrivanePlaceWhenFramed";
+
+bool isNormalState(const QWidget& window) {
+    return (window.windowState() &
+            (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+}
+
+QSize clientSizeFor(const QWidget& window, const QSize& outer, const QMargins& frame,
+                    const QRect& desktop) {
+    const QSize size(outer.width() - frame.left() - frame.right(),
+                     outer.height() - frame.top() - frame.bottom());
     return size.boundedTo(desktop.size()).expandedTo(window.minimumSize());
+}
+
+// While the window system frames a window, its frame can read as a
+// rectangle in the making; only a whole frame counts.
+bool isFramed(const QWidget& window) {
+    const QMargins frame = frameMargins(window);
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+// Gives the window's client area the place and size that put its outer
+// rectangle, with the frame `frame`, on the target.
+void place(QWidget& window, const OuterTarget& target, bool resize, const QMargins& frame) {
+    const QRect desktop = screenOf(window).desktop;
+    const QRect outer = target(window.size().grownBy(frame));
+    const QSize client =
+        resize ? clientSizeFor(window, outer.size(), frame, desktop) : window.size();
+    // A window saved on a screen that is gone would open out of reach.
+    const bool reachable = desktop.isEmpty() || desktop.intersects(outer);
+    const QPoint topLeft =
+        reachable ? outer.topLeft() + QPoint(frame.left(), frame.top()) : window.pos();
+    window.setGeometry(QRect(topLeft, client));
+}
+
+// Places a window again once the windowing system has framed it in its
+// normal state, as its frame is only known then; until that, the outer
+// rectangle it is to have is its normal one (a window opened maximized
+// keeps it so). A window hidden before that is left alone.
+class PlaceWhenFramed : public QObject {
+  public:
+    PlaceWhenFramed(QWidget& window, OuterTarget target, bool resize)
+        : QObject(&window), window_(window), target_(std::move(target)), resize_(resize) {
+        setObjectName(kPlaceWhenFramed);
+        window.installEventFilter(this);
+    }
+
+    QRect wanted() const {
+        return target_(window_.normalGeometry().size().grownBy(knownFrameMargins(window_)));
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            finish();
+        } else if (mayBeFramed(event->type()) && isFramed(window_) && isNormalState(window_)) {
+            finish();
+            place(window_, target_, resize_, knownFrameMargins(window_));
+        }
+        return false;
+    }
+
+  private:
+    static bool mayBeFramed(QEvent::Type type) {
+        return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
+               type == QEvent::WindowActivate;
+    }
+
+    void finish() {
+        window_.removeEventFilter(this);
+        setObjectName({});
+        deleteLater();
+    }
+
+    QWidget& window_;
+    OuterTarget target_;
+    bool resize_;
+};
+
+PlaceWhenFramed* pendingPlacement(const QWidget& window) {
+    return dynamic_cast<PlaceWhenFramed*>(
+        window.findChild<QObject*>(kPlaceWhenFramed, Qt::FindDirectChildrenOnly));
+}
+
+void cancelPlaceWhenFramed(QWidget& window) {
+    if (PlaceWhenFramed* pending = pendingPlacement(window); pending != nullptr) {
+        window.removeEventFilter(pending);
+        pending->setObjectName({});
+        pending->deleteLater();
+    }
 }
 
 }  // namespace
@@ -32,39 +124,53 @@ ScreenInfo screenOf(const QWidget& window) {
     return info;
 }
 
+// The native window's own frame: the widget's copy of it is refreshed only
+// by a move or resize, which a window manager need not send after framing.
 QMargins frameMargins(const QWidget& window) {
+    if (const QWindow* native = window.windowHandle(); native != nullptr)
+        return native->frameMargins();
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-QRect outerNormalRect(const QWidget& window) {
-    if ((window.windowState() &
-         (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
-        return window.frameGeometry();
-    }
-    return window.normalGeometry().marginsAdded(frameMargins(window));
+QRect outerRect(const QWidget& window) {
+    return isFramed(window) ? window.geometry().marginsAdded(frameMargins(window))
+                            : window.geometry();
+}
+
+QMargins knownFrameMargins(QWidget& window) {
+    const QVariant last = window.property(kLastFrame);
+    if (!isFramed(window))
+        return last.isValid() ? last.value<QMargins>() : QMargins();
+    if (!isNormalState(window) && last.isValid())
+        return last.value<QMargins>();
+    const QMargins now = frameMargins(window);
+    if (isNormalState(window))
+        window.setProperty(kLastFrame, QVariant::fromValue(now));
+    return now;
+}
+
+QRect outerNormalRect(QWidget& window) {
+    if (isNormalState(window))
+        return window.geometry().marginsAdded(knownFrameMargins(window));
+    if (const PlaceWhenFramed* pending = pendingPlacement(window); pending != nullptr)
+        return pending->wanted();
+    return window.normalGeometry().marginsAdded(knownFrameMargins(window));
+}
+
+void applyOuterRect(QWidget& window, const OuterTarget& target, bool resize) {
+    cancelPlaceWhenFramed(window);
+    const bool framed = isFramed(window);
+    place(window, target, resize, knownFrameMargins(window));
+    if (!framed)
+        new PlaceWhenFramed(window, target, resize);
 }
 
 void applyOuterRect(QWidget& window, const QRect& outer, bool resize) {
-    const QRect desktop = screenOf(window).desktop;
-    // A window saved on a screen that is gone would open out of reach.
-    const bool reachable = desktop.isEmpty() || desktop.intersects(outer);
-    const bool framed = !frameMargins(window).isNull();
-    if (resize)
-        window.resize(clientSizeFor(window, outer.size(), desktop));
-    if (reachable)
-        window.move(outer.topLeft());
-    if (framed || !window.isVisible() || !resize)
-        return;
-    // The frame is known only once the windowing system has drawn it; the
-    // client size is then corrected so the outer size is the stored one.
-    QTimer::singleShot(0, &window, [target = QPointer<QWidget>(&window), outer, desktop] {
-        if (target && !frameMargins(*target).isNull()) {
-            target->resize(clientSizeFor(*target, outer.size(), desktop));
-        }
-    });
+    applyOuterRect(
+        window, [outer](const QSize&) { return outer; }, resize);
 }
 
 bool isSizeable(const QWidget& window) {

@@ -3,6 +3,7 @@
 // rectangle in screen coordinates, and the screen it is on.
 #include <QMargins>
 #include <QRect>
+#include <functional>
 
 class QWidget;
 
@@ -21,11 +22,27 @@ ScreenInfo screenOf(const QWidget& window);
 // system has framed it.
 QMargins frameMargins(const QWidget& window);
 
-// The outer rectangle the window has, or gets back, in its normal state.
-QRect outerNormalRect(const QWidget& window);
+// The window's outer rectangle as the frame it has now makes it.
+QRect outerRect(const QWidget& window);
 
-// Moves the window's outer top-left corner to the rectangle's and, when
-// `resize`, gives the window that outer size, kept within the desktop.
+// The frame the window has, or else the one it had when last seen framed
+// (a hidden window loses its frame); zero when it was never framed.
+QMargins knownFrameMargins(QWidget& window);
+
+// The outer rectangle the window has, or gets back, in its normal state;
+// for a window not yet framed in that state (opened maximized, say), the
+// rectangle applyOuterRect gave it.
+QRect outerNormalRect(QWidget& window);
+
+// The outer rectangle a window is to take, given its outer size.
+using OuterTarget = std::function<QRect(const QSize& outerSize)>;
+
+// Moves the window's outer top-left corner to the target's and, when
+// `resize`, gives the window the target's outer size, kept within the
+// desktop. A window not framed yet is placed with the frame it last had and
+// placed again once the windowing system has framed it, so that what a save
+// reads back is exactly what was applied.
+void applyOuterRect(QWidget& window, const OuterTarget& target, bool resize);
 void applyOuterRect(QWidget& window, const QRect& outer, bool resize);
 
 // A window the user can resize, as opposed to one of fixed size.

@@ -17,6 +17,7 @@
 #include "platform/core/font_spec.h"
 #include "text/core/document_layout.h"
 #include "text/core/text_document.h"
+#include "text/ui/painted_row.h"
 
 class GlyphTable;
 class QMimeData;
@@ -96,6 +97,8 @@ class TextArea : public QAbstractScrollArea {
     int rowHeight() const;
     // The glyphs of a row, as drawn, and its text range.
     QString rowGlyphs(std::uint64_t row) const;
+    // Drawn over every row painted, after its text; empty for none.
+    void setRowDecoration(RowDecoration decoration);
 
   protected:
     bool event(QEvent* event) override;
@@ -203,4 +206,5 @@ class TextArea : public QAbstractScrollArea {
     bool movedByDrop_ = false;
     ulong lastDoubleClick_ = 0;
     std::size_t dropCaret_ = SIZE_MAX;
+    RowDecoration rowDecoration_;
 };

@@ -236,6 +236,15 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
         drawText(palette().color(QPalette::HighlightedText));
         painter.restore();
     }
+    if (rowDecoration_) {
+        rowDecoration_(painter, {start, end, bytes, &advances, kMarginX, y, rowHeight(),
+                                 y + glyphs_->ascent()});
+    }
+}
+
+void TextArea::setRowDecoration(RowDecoration decoration) {
+    rowDecoration_ = std::move(decoration);
+    viewport()->update();
 }
 
 void TextArea::paintPreedit(QPainter& painter) const {
