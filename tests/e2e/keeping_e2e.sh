@@ -97,6 +97,24 @@ killed_then_restarted() {
     check "$1: no journal left" $?
 }
 
+# A signal while the recovery question waits closes without an answer: the
+# journal stays for the next start.
+printf 'base\r\n' >"$notes"
+start_on_notes "question dismissed"
+xdotool type --delay 60 "garde "
+sleep 1.5
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null
+start_app "$work/app" "$notes"
+window_titled "Scrivane" >/dev/null
+check "question dismissed: the next start asks" $?
+kill -TERM "$app_pid"
+wait_for_exit
+check "question dismissed: the program ends normally" $?
+[ "$(journals)" -eq 1 ]
+check "question dismissed: the journal is kept" $?
+find "$XDG_DATA_HOME" -name '*.journal' -delete
+
 killed_then_restarted "kill -9, Oui" "Tab space"
 expect_bytes "kill -9, Oui: the typed text is back and saved" "$notes" 'perdu? base\r\n'
 killed_then_restarted "kill -9, Non" "Return"

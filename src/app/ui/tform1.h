@@ -229,7 +229,8 @@ class TForm1 : public Form {
     std::unique_ptr<RecoveryJournal> journal_;
     QTimer* journalTimer_ = nullptr;
     bool journalFailureShown_ = false;
-    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
+    bool closingForSignal_ = false;  // a signal asked for the close
+    QRect designed_;                 // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;

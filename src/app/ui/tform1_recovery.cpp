@@ -96,7 +96,11 @@ void TForm1::offerRecovery() {
     if (chosen == orphans.end()) {
         chosen = orphans.begin();
     }
-    if (!services().askYesNo(this, recoveryQuestion(*chosen), noticeCorner())) {
+    const bool recover = services().askYesNo(this, recoveryQuestion(*chosen), noticeCorner());
+    if (closingForSignal_) {
+        return;  // the question was dismissed, not answered: asked again next time
+    }
+    if (!recover) {
         QFile::remove(fromLocal(chosen->path));
         return;
     }

@@ -10,6 +10,7 @@
 // A tool window or a box shown modally is dismissed first, so that the
 // close runs once its own event loop has ended.
 bool TForm1::closeForSignal() {
+    closingForSignal_ = true;
     bool dismissed = false;
     for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this;
          modal = QApplication::activeModalWidget()) {
