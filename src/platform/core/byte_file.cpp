@@ -64,15 +64,8 @@ std::string resolveLinks(const std::string& path) {
 }
 
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            fail("Impossible d'écrire", path, written < 0 ? errno : ENOSPC);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = writeFully(fd, bytes); error != 0) {
+        fail("Impossible d'écrire", path, error);
     }
 }
 
@@ -438,4 +431,18 @@ void writeFileBytes(const std::string& path, std::string_view bytes,
     if (!replaceByRename(old, bytes, path)) {
         writeInPlace(old, bytes, backupFolder, path);
     }
+}
+
+int writeFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? errno : ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }

@@ -27,4 +27,8 @@ void writeFileBytes(const std::string& path, std::string_view bytes,
 
 // For tests: called with the temporary's descriptor once it exists, before
 // any byte is written to it; null for none.
+// Writes every byte to fd, again after an interruption: 0, or the error
+// number of the failure (ENOSPC for a write that makes no progress).
+int writeFully(int fd, std::string_view bytes);
+
 void setTemporaryCreatedHook(void (*hook)(int fd));
