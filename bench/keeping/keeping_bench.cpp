@@ -27,7 +27,8 @@ std::string bigText() {
 }
 
 fs::path stateFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("scrivane-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("scrivane-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     return folder;
 }
