@@ -375,4 +375,18 @@ TEST_F(TForm2Test, SecureVersionIsStoredAsItemThree) {
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), cipher::kSecureVersion);
 }
 
+// The recovery journal keeps nothing of a deciphered text: a decryption marks
+// the text, an encryption clears the mark.
+TEST_F(TForm2Test, DecryptionMarksTheTextDecipheredUntilTheNextEncryption) {
+    mo.loadText(cipher::encipher("clair", "pw", 2));
+    open();
+    typePassword("pw");
+    press(form->Button2);
+    EXPECT_TRUE(mo.document().deciphered());
+    open();
+    typePassword("pw");
+    press(form->Button1);
+    EXPECT_FALSE(mo.document().deciphered());
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <iterator>
 
 #include "platform/core/file_error.h"
+#include "platform/core/system_reason.h"
 
 namespace fs = std::filesystem;
 
@@ -120,11 +123,11 @@ TEST_F(ByteFile, AFailedSaveLeavesThePreviousFileIntact) {
     fs::create_directory(dir_ / "folder");
     struct Case {
         std::string target;
-        const char* description;
+        std::string description;
     };
-    for (const Case& c : {Case{path("readonly.txt"), std::strerror(EACCES)},
-                          Case{path("folder"), std::strerror(EISDIR)},
-                          Case{path("missing/a.txt"), std::strerror(ENOENT)}}) {
+    for (const Case& c : {Case{path("readonly.txt"), systemReason(EACCES)},
+                          Case{path("folder"), systemReason(EISDIR)},
+                          Case{path("missing/a.txt"), systemReason(ENOENT)}}) {
         try {
             writeFileBytes(c.target, "lost");
             ADD_FAILURE() << "saved " << c.target;
@@ -175,6 +178,141 @@ TEST_F(ByteFile, ReadingAFolderOrAMissingFileFails) {
         readFileBytes(path("absent.txt"));
         ADD_FAILURE() << "read a missing file";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(std::strerror(ENOENT)), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(systemReason(ENOENT)), std::string::npos);
     }
+}
+
+namespace {
+
+mode_t bornMode = 0;
+void recordBirthMode(int fd) {
+    struct stat info {};
+    ::fstat(fd, &info);
+    bornMode = info.st_mode & 07777;
+}
+
+}  // namespace
+
+// No copy wider than the file ever exists, whatever the umask.
+TEST_F(ByteFile, TheTemporaryIsBornWithTheFilesPermissionBits) {
+    put(path("secret.txt"), "old");
+    ::chmod(path("secret.txt").c_str(), 0600);
+    const mode_t mask = ::umask(0);
+    setTemporaryCreatedHook(recordBirthMode);
+    writeFileBytes(path("secret.txt"), std::string(100000, 's'));
+    setTemporaryCreatedHook(nullptr);
+    ::umask(mask);
+    EXPECT_EQ(bornMode, 0600u);
+    EXPECT_EQ(modeOf(path("secret.txt")), 0600u);
+    EXPECT_EQ(contentOf(path("secret.txt")), std::string(100000, 's'));
+}
+
+TEST_F(ByteFile, HardLinksKeepSharingTheFileAndTheBackupIsRemoved) {
+    put(path("a.txt"), "old text");
+    fs::create_hard_link(dir_ / "a.txt", dir_ / "b.txt");
+    fs::create_directory(dir_ / "state");
+    writeFileBytes(path("a.txt"), "new", path("state"));
+    EXPECT_EQ(contentOf(path("b.txt")), "new");
+    EXPECT_EQ(fs::hard_link_count(dir_ / "a.txt"), 2u);
+    EXPECT_TRUE(fs::is_empty(dir_ / "state"));
+}
+
+TEST_F(ByteFile, TemporariesOfAnEarlierSaveAreRemovedOthersStay) {
+    put(path("a.txt"), "old");
+    put(path(".a.txt.123456.tmp"), std::string(1000, 'x'));
+    put(path(".a.txt.12x.tmp"), "not ours");
+    put(path(".b.txt.123456.tmp"), "another file's");
+    writeFileBytes(path("a.txt"), "new");
+    EXPECT_FALSE(fs::exists(dir_ / ".a.txt.123456.tmp"));
+    EXPECT_TRUE(fs::exists(dir_ / ".a.txt.12x.tmp"));
+    EXPECT_TRUE(fs::exists(dir_ / ".b.txt.123456.tmp"));
+    EXPECT_EQ(entries(), 3u);
+}
+
+TEST_F(ByteFile, ExtendedAttributesAreCarriedOver) {
+    put(path("a.txt"), "old");
+    const std::string value = "valeur";
+    if (::setxattr(path("a.txt").c_str(), "user.scrivane", value.data(), value.size(), 0) != 0) {
+        GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+    }
+    writeFileBytes(path("a.txt"), "new");
+    char read[32] = {};
+    const ssize_t length = ::getxattr(path("a.txt").c_str(), "user.scrivane", read, sizeof read);
+    EXPECT_EQ(std::string(read, static_cast<std::size_t>(std::max<ssize_t>(length, 0))), value);
+}
+
+// A folder where the user may write the file but not create one, and a file
+// whose owner a rename could not keep: both are written in place, as an
+// ordinary user (root may always create and give away files).
+TEST_F(ByteFile, NoCreatableFolderOrOwnerNotKeepableWritesInPlace) {
+    constexpr uid_t kUser = 65534;
+    fs::create_directory(dir_ / "closed");
+    fs::create_directory(dir_ / "open");
+    fs::create_directory(dir_ / "state");
+    put(path("closed/a.txt"), "old a");
+    put(path("open/b.txt"), "old b");
+    ::chmod(path("closed/a.txt").c_str(), 0666);
+    ::chmod(path("open/b.txt").c_str(), 0666);
+    ::chmod(path("closed").c_str(), 0555);
+    ::chmod(path("open").c_str(), 0777);
+    ::chmod(dir_.c_str(), 0755);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path("state").c_str(), kUser, kUser), 0);
+    }
+    struct stat before {};
+    ::stat(path("closed/a.txt").c_str(), &before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(kUser) != 0 || ::setuid(kUser) != 0)) {
+            ::_exit(2);
+        }
+        try {
+            writeFileBytes(path("closed/a.txt"), "new a", path("state"));
+            writeFileBytes(path("open/b.txt"), "new b", path("state"));
+        } catch (const FileError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contentOf(path("closed/a.txt")), "new a");
+    EXPECT_EQ(contentOf(path("open/b.txt")), "new b");
+    struct stat info {};
+    ::stat(path("closed/a.txt").c_str(), &info);
+    EXPECT_EQ(info.st_ino, before.st_ino);
+    ::stat(path("open/b.txt").c_str(), &info);
+    EXPECT_EQ(info.st_uid, ::geteuid()) << "the owner stays";
+    EXPECT_TRUE(fs::is_empty(dir_ / "state"));
+}
+
+// A write in place cut short (the file size limit, as a full disk would):
+// the message names the backup copy, which holds the whole old file.
+TEST_F(ByteFile, AWriteInPlaceCutShortKeepsTheBackupAndSaysWhere) {
+    const std::string old(1000, 'o');
+    put(path("a.txt"), old);
+    fs::create_hard_link(dir_ / "a.txt", dir_ / "b.txt");
+    fs::create_directory(dir_ / "state");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string message;
+    try {
+        writeFileBytes(path("a.txt"), std::string(100000, 'n'), path("state"));
+    } catch (const FileError& error) {
+        message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir_ / "state"), fs::directory_iterator()), 1);
+    const fs::path copy = fs::directory_iterator(dir_ / "state")->path();
+    EXPECT_EQ(contentOf(copy.string()), old);
+    EXPECT_NE(message.find(copy.string()), std::string::npos) << message;
 }

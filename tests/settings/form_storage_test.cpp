@@ -397,7 +397,8 @@ TEST_F(FormStorageTest, EachCloseOfADialogSavesItAgain) {
 TEST_F(FormStorageTest, ReadOnlySettingsFileIsReportedAtEveryCloseAndAtTheEnd) {
     writeIni("[TForm1]\r\nCoulFont_Caption=7\r\n");
     ::chmod(services.iniPath.toUtf8().constData(), 0444);
-    const QString message = "Impossible d'écrire dans " + services.iniPath + ".";
+    const QString message =
+        "Impossible d'écrire dans " + services.iniPath + " : permission refusée.";
     auto form = mainWindow();
     form->show();
     EXPECT_EQ(form->CoulFont->text(), "7");

@@ -186,7 +186,8 @@ TEST_F(SettingsFileTest, ReadOnlyFileFailsWithTheUsersMessageAndStaysIntact) {
         file.Release();
         FAIL() << "a read-only file was written";
     } catch (const settings::SettingsWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Impossible d'écrire dans " + path());
+        EXPECT_EQ(std::string(error.what()),
+                  "Impossible d'écrire dans " + path() + " : permission refusée");
     }
     EXPECT_EQ(TempFolder::read(path()), "[S]\r\nK=1\r\n");
 }
@@ -194,7 +195,14 @@ TEST_F(SettingsFileTest, ReadOnlyFileFailsWithTheUsersMessageAndStaysIntact) {
 TEST_F(SettingsFileTest, UnreadableFileIsNeverOverwritten) {
     SettingsFile file(folder.file(""));  // a folder stands where the file should be
     file.WriteText("S", "K", "1");
-    EXPECT_THROW(file.Release(), settings::SettingsWriteError);
+    try {
+        file.Release();
+        FAIL() << "written";
+    } catch (const settings::SettingsWriteError& error) {
+        EXPECT_NE(std::string(error.what()).find(" : le fichier existant n'a pas pu être lu"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFolderFailsTheWrite) {

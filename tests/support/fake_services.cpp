@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -43,6 +45,12 @@ FakeServices::FakeServices()
       textPath(dir_.filePath(QStringLiteral("scrivane.txt"))),
       iniPath(dir_.filePath(QStringLiteral("scrivane.ini"))) {
     testApplication();
+}
+
+QString FakeServices::stateFolder() {
+    const QString folder = dir_.filePath(QStringLiteral("state"));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void FakeServices::showNotice(QWidget*, const QString& text, QPoint topLeft) {

@@ -50,6 +50,7 @@ class FakeServices : public Services {
     QString executablePath() override { return exePath; }
     QString defaultTextPath() override { return textPath; }
     QString settingsPath() override { return iniPath; }
+    QString stateFolder() override;
 
     // The per-test folder the paths point into; removed with the fake.
     QString folder() const { return dir_.path(); }

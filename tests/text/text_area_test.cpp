@@ -115,6 +115,30 @@ TEST_F(TextAreaTest, ShiftEnterIsAnOrdinaryLineBreak) {
     EXPECT_EQ(mo.lineCount(), 2);
 }
 
+// Typing, pasting, dropping and loading past the size the text can be read
+// back in are refused with a notice, the text as it was.
+TEST_F(TextAreaTest, TextPastItsLargestSizeIsRefusedWithANotice) {
+    mo.setLargestSize(6);
+    typeText(QStringLiteral("abcd"));
+    services.clipboard = QStringLiteral("xyz");
+    mo.pasteClipboard();
+    EXPECT_EQ(mo.text(), "abcd");
+    ASSERT_EQ(services.notices.size(), 1u);
+    EXPECT_EQ(services.notices[0].text,
+              QStringLiteral("Le texte dépasserait la taille maximale de 512 Mo"));
+    typeText(QStringLiteral("ef"));
+    typeText(QStringLiteral("g"));
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("h"));
+    mo.insertFromMimeData(&dropped);
+    EXPECT_EQ(mo.text(), "abcdef");
+    EXPECT_EQ(services.notices.size(), 3u);
+    mo.select(0, 6);
+    mo.replaceSelection("0123456");
+    EXPECT_EQ(mo.text(), "abcdef");
+    EXPECT_EQ(services.notices.size(), 4u);
+}
+
 TEST_F(TextAreaTest, PastedTextIsFixedAsItEnters) {
     services.clipboard = QStringLiteral("aΩb\r\nc\rd");
     mo.pasteClipboard();

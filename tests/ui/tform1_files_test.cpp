@@ -11,6 +11,8 @@ const QString kFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.
 const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
 const QString kCloseAnyway =
     QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Fermer quand m\xC3\xAAme ?");
+const QString kOpenAnyway =
+    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Ouvrir quand m\xC3\xAAme ?");
 
 // A folder where the file was, so that writing it fails.
 void makeUnwritable(const QString& file) {
@@ -31,7 +33,7 @@ class FilesTest : public TForm1Test {
     QString first;
 };
 
-TEST_F(FilesTest, OpenReplacesModifiedTextWithoutWritingIt) {
+TEST_F(FilesTest, OpenSavesModifiedTextFirstThenReplacesIt) {
     startModified();
     const QString other = path("autre.rtf");
     writeBytes(other, "{\\rtf1 \xE9}\r\n");
@@ -42,10 +44,34 @@ TEST_F(FilesTest, OpenReplacesModifiedTextWithoutWritingIt) {
     EXPECT_EQ(form->CurrentFileName(), other);
     EXPECT_EQ(form->OpenDialog1.FileName, other);
     EXPECT_EQ(form->windowTitle(), "Scrivane v480 - autre.rtf");
-    EXPECT_EQ(readBytes(first), "premier");
+    EXPECT_EQ(readBytes(first), "Xpremier");
+    EXPECT_TRUE(services.questions.empty());
     ASSERT_EQ(services.openRequests.size(), 1u);
     EXPECT_EQ(services.openRequests[0].filter, kFilter);
     EXPECT_EQ(services.openRequests[0].proposedPath, first);
+}
+
+// A modified text that cannot be saved is dropped only on "Oui"; "Non"
+// keeps it and opens nothing.
+TEST_F(FilesTest, OpenWithTextThatCannotBeSavedAsksFirst) {
+    const QString other = path("autre.txt");
+    writeBytes(other, "autre");
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        form.reset();
+        services.questions.clear();
+        startModified();
+        makeUnwritable(first);
+        services.openAnswers = {other};
+        services.questionAnswers = {answer};
+        form->Ouvrirlefichier1->trigger();
+        ASSERT_EQ(services.questions.size(), 1u);
+        EXPECT_EQ(services.questions[0].text, kOpenAnyway);
+        EXPECT_EQ(text(), answer ? "autre" : "Xpremier");
+        EXPECT_EQ(form->mo->isModified(), !answer);
+        EXPECT_EQ(form->CurrentFileName(), answer ? other : first);
+        QDir(first).removeRecursively();
+    }
 }
 
 TEST_F(FilesTest, OpenCancelledChangesNothing) {
@@ -155,7 +181,10 @@ TEST_F(FilesTest, SaveFailureSaysSoAndKeepsTheFlag) {
     startModified();
     makeUnwritable(first);
     form->Sauvegarderletexte1->trigger();
-    EXPECT_EQ(noticeTexts(), std::vector<QString>{kNotSaved});
+    ASSERT_EQ(noticeTexts().size(), 1u);
+    EXPECT_TRUE(noticeTexts()[0].startsWith(kNotSaved + "\n\n"));
+    EXPECT_TRUE(noticeTexts()[0].contains(first));
+    EXPECT_TRUE(noticeTexts()[0].contains(QString::fromUtf8("c'est un dossier")));
     EXPECT_TRUE(form->mo->isModified());
     EXPECT_TRUE(services.questions.empty());
 }

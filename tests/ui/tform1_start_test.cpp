@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -53,7 +54,9 @@ TEST_F(StartTest, UnreadableCommandLineFileIsReportedThenLastFileOpens) {
     writeBytes(last, "dernier");
     create({folder}).OpenDialog1.FileName = last;
     start();
-    EXPECT_EQ(noticeTexts(), std::vector<QString>{"Impossible d'ouvrir " + folder});
+    EXPECT_EQ(noticeTexts(),
+              std::vector<QString>{QString::fromUtf8("Impossible de lire « ") + folder +
+                                   QString::fromUtf8(" » : c'est un dossier")});
     expectLoaded(last, "dernier");
 }
 
@@ -72,17 +75,61 @@ TEST_F(StartTest, DefaultFileIsOpenedWhenNoLastFileIsKnown) {
     expectLoaded(services.textPath, kNotes);
 }
 
-TEST_F(StartTest, UnreadableLastFileEmptiesTheTextAndSaysSo) {
-    const QString folder = spacedFolder();
-    create().OpenDialog1.FileName = folder;
-    form->mo->loadText("ancien");
-    form->mo->setModified(true);
+// A last file that exists but cannot be read (a folder, a file over the
+// limit the program reads back) is said so with the reason, and the window
+// starts on the default file as on a first start: typing then closing never
+// writes over the file that was not read.
+TEST_F(StartTest, UnreadableLastFileIsReportedAndNeverBecomesTheSaveTarget) {
+    const QString large = path("grand.txt");
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize((qint64{512} << 20) + 1));  // sparse: no disk used
+    file.close();
+    struct Case {
+        QString last;
+        QString reason;
+        bool defaultExists;
+    };
+    for (const Case& c : {Case{spacedFolder(), QString::fromUtf8("c'est un dossier"), false},
+                          Case{large, "fichier trop volumineux", true}}) {
+        SCOPED_TRACE(c.last.toStdString());
+        QFile::remove(services.textPath);
+        QFile::remove(services.iniPath);  // else the first round's last file is restored
+        if (c.defaultExists) {
+            writeBytes(services.textPath, kNotes);
+        }
+        form.reset();
+        create().OpenDialog1.FileName = c.last;
+        form->mo->loadText("ancien");
+        form->mo->setModified(true);
+        start();
+        ASSERT_EQ(noticeTexts().size(), 1u);
+        EXPECT_TRUE(noticeTexts()[0].contains(c.last)) << noticeTexts()[0].toStdString();
+        EXPECT_TRUE(noticeTexts()[0].contains(c.reason)) << noticeTexts()[0].toStdString();
+        EXPECT_EQ(form->CurrentFileName(), services.textPath);
+        EXPECT_EQ(text(), c.defaultExists ? kNotes : "");
+        EXPECT_FALSE(form->mo->isModified());
+        type("x");
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        services.notices.clear();
+    }
+    EXPECT_TRUE(QFileInfo(spacedFolder()).isDir());
+    EXPECT_EQ(QFileInfo(large).size(), (qint64{512} << 20) + 1);
+    EXPECT_EQ(readBytes(services.textPath), "x" + kNotes);
+}
+
+// When even the default file cannot be read, it stays the current file but
+// no save writes over it.
+TEST_F(StartTest, UnreadableDefaultFileIsNeverWritten) {
+    QDir().mkpath(services.textPath);
     start();
-    EXPECT_EQ(noticeTexts(), std::vector<QString>{"Impossible d'ouvrir " + folder});
-    EXPECT_EQ(text(), "");
-    EXPECT_FALSE(form->mo->isModified());
-    EXPECT_EQ(form->windowTitle(), "Scrivane v480");
-    EXPECT_EQ(form->CurrentFileName(), folder);
+    ASSERT_EQ(noticeTexts().size(), 1u);
+    type("x");
+    services.questionAnswers = {true};
+    form->close();
+    EXPECT_EQ(services.questions.size(), 1u);
+    EXPECT_TRUE(QFileInfo(services.textPath).isDir());
 }
 
 TEST_F(StartTest, StoredCycleIndexesAreRead) {

@@ -11,5 +11,10 @@ std::vector<StartFile> startFiles(const StartFileInputs& inputs,
     }
     const std::string& last = inputs.lastFile.empty() ? inputs.defaultFile : inputs.lastFile;
     files.push_back({last, exists(last)});
+    // A last file that is there but cannot be read must not stay the target
+    // of the save at close: the default file comes behind it.
+    if (files.back().load && last != inputs.defaultFile) {
+        files.push_back({inputs.defaultFile, exists(inputs.defaultFile)});
+    }
     return files;
 }

@@ -25,6 +25,7 @@ struct StartFile {
 // start; one that fails is reported and the next file is tried, so the last
 // file tried stays the current one. A command-line name that names nothing
 // is passed over without a word, and a file that cannot be read never takes
-// the place of the restored last file.
+// the place of the restored last file. A last file that exists is followed
+// by the default file, taken when the last one cannot be read.
 std::vector<StartFile> startFiles(const StartFileInputs& inputs,
                                   const std::function<bool(const std::string&)>& exists);

@@ -1,5 +1,6 @@
 // Start of the program: the application, its five windows, the message loop.
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/ui/tform1.h"
 #include "calculator/ui/tform11.h"
@@ -7,6 +8,7 @@
 #include "dates/ui/tform10.h"
 #include "passwords/ui/tform12.h"
 #include "platform/ui/app_setup.h"
+#include "platform/ui/close_signals.h"
 #include "platform/ui/qt_services.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +29,17 @@ int main(int argc, char* argv[]) {
     TForm12 form12(services, &form1);
     form12.create();
     form1.setToolWindows(&form2, &form11, &form10, &form12);
+
+    // The desktop ending the session, the terminal closing and Ctrl+C run
+    // the normal close; the session manager's request to save is met at once.
+    CloseSignals closeSignals;
+    QObject::connect(&closeSignals, &CloseSignals::closeRequested, &form1, [&] {
+        if (!form1.closeForSignal()) {
+            closeSignals.closeRefused();
+        }
+    });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form1,
+                     [&form1](QSessionManager&) { form1.commitSession(); });
 
     // Closing the main window, the only one left visible, ends the loop.
     form1.show();

@@ -1,6 +1,9 @@
 #include "app/ui/tform1.h"
 
+#include "app/core/recovery_journal.h"
+
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,7 +43,9 @@ TForm1::TForm1(Services& services, QWidget* parent) : Form(services, parent) {
     createMenu();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    stopJournal();
+}
 
 void TForm1::createControls() {
     setWindowTitle(kDesignedCaption);
@@ -84,6 +89,7 @@ void TForm1::FormCreate() {
     placeAsDesigned();
     installFormStorage();
     createSearchDialogs();
+    startJournal();
 }
 
 // The designed size is the outer one, and the centring is by it: the
@@ -190,6 +196,10 @@ void TForm1::openHelpFile(const QString& path) {
 
 void TForm1::adoptFile(const QString& path, bool nameInCaption) {
     currentFileName_ = path;
+    currentFileUnread_ = false;
+    if (journal_) {
+        journal_->setDocument(QFile::encodeName(path).toStdString());
+    }
     OpenDialog1.FileName = path;
     if (nameInCaption) {
         setWindowTitle(fromUtf8(fileCaption(toUtf8(path))));

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "app/core/key_table.h"
 #include "app/core/menu_entries.h"
@@ -12,6 +13,8 @@
 #include "settings/ui/form_storage.h"
 
 class QAction;
+class QTimer;
+class RecoveryJournal;
 class QKeyEvent;
 class QCheckBox;
 class QLabel;
@@ -47,6 +50,13 @@ class TForm1 : public Form {
     void setToolWindows(Form* form2, Form* form11, Form* form10, Form* form12);
     // The arguments after the program's path, as the program was started.
     void setCommandLineArguments(const QStringList& arguments);
+
+    // The normal close, asked for by a signal: the save at close, the
+    // settings. False when the close was refused (the user kept the window).
+    bool closeForSignal();
+    // The session manager's request to save: modified text and the settings,
+    // now.
+    void commitSession();
 
     // Controls and components.
     TextArea* mo = nullptr;
@@ -189,11 +199,22 @@ class TForm1 : public Form {
 
     void readCycleIndexes();
     void loadStartFile();
+    void openStartFile();
+
+    // The recovery journal: made by FormCreate, told of the current file,
+    // rebased on it after every load and save, dropped at a granted close.
+    void startJournal();
+    void stopJournal();
+    void flushJournal();
+    void rebaseJournal();
+    void dropJournal();
+    void offerRecovery();
     bool tryLoadAtStart(const QString& path);
     // The one place that makes `path` the current file: the target of later
     // saves, the open dialog's proposal (the stored last file) and, when
     // `nameInCaption`, the caption.
     void adoptFile(const QString& path, bool nameInCaption);
+    // Saves to the current file; on failure, false with lastSaveError_ set.
     bool writeCurrentFile();
     // The enabling rules of the menu, for the menu and for the handlers that
     // repeat their guard.
@@ -202,7 +223,14 @@ class TForm1 : public Form {
     QAction* menuAction(MenuEntry entry) const;
 
     QString currentFileName_;
-    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
+    // The current file exists but could not be read: never a save target.
+    bool currentFileUnread_ = false;
+    QString lastSaveError_;  // why the last save failed, for the notice
+    std::unique_ptr<RecoveryJournal> journal_;
+    QTimer* journalTimer_ = nullptr;
+    bool journalFailureShown_ = false;
+    bool closingForSignal_ = false;  // a signal asked for the close
+    QRect designed_;                 // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;

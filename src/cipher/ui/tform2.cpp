@@ -131,6 +131,7 @@ void TForm2::encrypt(std::string_view password) {
             cipher::encipherAny(mo_.textView(), password, RadioGroup1->ItemIndex(), SecureLimits);
     }
     // One undoable edit, as every replacement of the whole text.
+    mo_.setDeciphered(false);  // the recovery journal may keep it again
     mo_.replaceAllText(enciphered);
 }
 
@@ -150,6 +151,7 @@ void TForm2::decrypt(std::string_view password) {
         return;
     }
     // One undoable edit: a decryption with the wrong password can be undone.
+    mo_.setDeciphered(true);  // kept off the recovery journal
     mo_.replaceAllText(plain->text);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/core/byte_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,13 +14,15 @@
 
 #include "platform/core/file_error.h"
 #include "platform/core/file_names.h"
+#include "platform/core/system_reason.h"
 
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
 
 [[noreturn]] void fail(const char* what, const std::string& path, int error) {
-    throw FileError(std::string(what) + " « " + path + " » : " + std::strerror(error));
+    const std::string reason = systemReason(error);
+    throw FileError(std::string(what) + " « " + path + " » : " + reason, reason);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -60,27 +64,27 @@ std::string resolveLinks(const std::string& path) {
 }
 
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            fail("Impossible d'écrire", path, written < 0 ? errno : ENOSPC);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = writeFully(fd, bytes); error != 0) {
+        fail("Impossible d'écrire", path, error);
+    }
+}
+
+void syncOrFail(int fd, const std::string& path) {
+    if (::fsync(fd) != 0) {
+        fail("Impossible d'écrire", path, errno);
     }
 }
 
 // The file a save replaces, if it exists: its mode and owner, once it is
 // known to be writable.
 struct Target {
+    std::string path;
     bool exists = false;
     struct stat info {};
 };
 
 Target inspectTarget(const std::string& target, const std::string& path) {
-    Target result;
+    Target result{target};
     if (::stat(target.c_str(), &result.info) != 0) {
         if (errno != ENOENT) {
             fail("Impossible d'écrire", path, errno);
@@ -99,49 +103,257 @@ Target inspectTarget(const std::string& target, const std::string& path) {
     return result;
 }
 
+std::string nameOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? target : target.substr(slash + 1);
+}
+
 std::string temporaryName(const std::string& target) {
     static std::mt19937 generator{std::random_device{}()};
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + "." + std::to_string(generator() % 1000000000u) + ".tmp";
+    return folderOf(target) + "." + nameOf(target) + "." +
+           std::to_string(generator() % 1000000000u) + ".tmp";
 }
 
-int createTemporary(const std::string& target, const std::string& path, std::string& tempPath) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = temporaryName(target);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return fd;
-        }
-        if (errno != EEXIST) {
-            fail("Impossible d'écrire", path, errno);
-        }
+// A temporary of this file left by a save that never finished.
+bool isLeftover(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    const std::string suffix = ".tmp";
+    if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix)) {
+        return false;
     }
-    fail("Impossible d'écrire", path, EEXIST);
+    const std::string digits =
+        entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// Gives the new file the old one's mode and owner; the owner may only be kept
-// by a privileged user, which is why a failure there is not one.
-void keepAttributes(int fd, const Target& old, const std::string& path) {
-    if (!old.exists) {
+void removeLeftovers(const std::string& target) {
+    const std::string folder = folderOf(target);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr) {
         return;
     }
-    if (::fchown(fd, old.info.st_uid, old.info.st_gid) != 0) {
-        const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.info.st_gid);
-        (void)groupOnly;
+    const std::string name = nameOf(target);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (isLeftover(entry->d_name, name)) {
+            ::unlink((folder + entry->d_name).c_str());
+        }
+    }
+    ::closedir(listing);
+}
+
+// The mode a new file is born with: never wider than the file it replaces.
+mode_t birthMode(const Target& old) {
+    return old.exists ? (old.info.st_mode & 0777) : 0666;
+}
+
+bool cannotCreateIn(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// An unnamed file in the target's folder, named only when it is complete;
+// a folder whose file system cannot make one gets a named temporary.
+// Returns -1 with errno when the folder does not let us create a file.
+int createTemporary(const Target& old, std::string& tempPath) {
+    const std::string folder = folderOf(old.path);
+    const int unnamed = ::open(folder.empty() ? "." : folder.c_str(),
+                               O_TMPFILE | O_WRONLY | O_CLOEXEC, birthMode(old));
+    if (unnamed >= 0 || cannotCreateIn(errno)) {
+        tempPath.clear();
+        return unnamed;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = temporaryName(old.path);
+        const int fd =
+            ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, birthMode(old));
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Extended attributes, the access control lists among them, of the old file.
+void copyExtendedAttributes(const std::string& from, int to) {
+    const ssize_t length = ::listxattr(from.c_str(), nullptr, 0);
+    if (length <= 0) {
+        return;
+    }
+    std::string names(static_cast<std::size_t>(length), '\0');
+    const ssize_t listed = ::listxattr(from.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; listed > 0 && at < static_cast<std::size_t>(listed);) {
+        const char* name = names.c_str() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (size < 0) {
+            continue;
+        }
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (got >= 0) {
+            // One the file system or our rights refuse is left behind.
+            (void)::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
+        }
+    }
+}
+
+// Gives the new file the old one's owner, mode and extended attributes;
+// false when the owner cannot be kept.
+bool keepIdentity(int fd, const Target& old, const std::string& path) {
+    if (!old.exists) {
+        return true;
+    }
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 &&
+        (now.st_uid != old.info.st_uid || now.st_gid != old.info.st_gid) &&
+        ::fchown(fd, old.info.st_uid, old.info.st_gid) != 0) {
+        return false;
     }
     if (::fchmod(fd, old.info.st_mode & 07777) != 0) {
         fail("Impossible d'écrire", path, errno);
     }
+    copyExtendedAttributes(old.path, fd);
+    return true;
 }
 
-void writeTemporary(int fd, std::string_view bytes, const Target& old, const std::string& path) {
-    writeAll(fd, bytes, path);
-    keepAttributes(fd, old, path);
-    if (::fsync(fd) != 0) {
+void (*temporaryCreatedHook)(int fd) = nullptr;
+
+// Gives the unnamed file a name beside the target, through /proc, which
+// needs no privilege.
+void nameTemporary(int fd, const Target& old, std::string& tempPath, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = temporaryName(old.path);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return;
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            tempPath.clear();
+            fail("Impossible d'écrire", path, error);
+        }
+    }
+    tempPath.clear();
+    fail("Impossible d'écrire", path, EEXIST);
+}
+
+void syncFolder(const std::string& target) {
+    const std::string folder = folderOf(target);
+    Descriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
+// Writes a new file beside the target and renames it over it; false, with
+// nothing left behind, when the folder or the owner does not allow it.
+bool replaceByRename(const Target& old, std::string_view bytes, const std::string& path) {
+    std::string tempPath;
+    Descriptor fd(createTemporary(old, tempPath));
+    if (fd.get() < 0) {
+        if (old.exists && cannotCreateIn(errno)) {
+            return false;
+        }
         fail("Impossible d'écrire", path, errno);
     }
+    try {
+        if (!keepIdentity(fd.get(), old, path)) {
+            if (!tempPath.empty()) {
+                ::unlink(tempPath.c_str());
+            }
+            return false;
+        }
+        if (temporaryCreatedHook != nullptr) {
+            temporaryCreatedHook(fd.get());
+        }
+        writeAll(fd.get(), bytes, path);
+        syncOrFail(fd.get(), path);
+        if (tempPath.empty()) {
+            nameTemporary(fd.get(), old, tempPath, path);
+        }
+        if (::close(fd.release()) != 0) {
+            fail("Impossible d'écrire", path, errno);
+        }
+        if (::rename(tempPath.c_str(), old.path.c_str()) != 0) {
+            fail("Impossible d'écrire", path, errno);
+        }
+    } catch (...) {
+        if (!tempPath.empty()) {
+            ::unlink(tempPath.c_str());
+        }
+        throw;
+    }
+    syncFolder(old.path);
+    return true;
+}
+
+// A complete copy of the old file in the backup folder, synced, so that a
+// crash during a write in place still leaves it somewhere.
+std::string makeBackup(const Target& old, const std::string& backupFolder,
+                       const std::string& path) {
+    if (backupFolder.empty()) {
+        fail("Impossible d'écrire", path, EACCES);
+    }
+    Descriptor in(::open(old.path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) {
+        fail("Impossible de copier", path, errno);
+    }
+    const std::string copy =
+        backupFolder + "/" + nameOf(old.path) + "." + std::to_string(::getpid()) + ".copie";
+    Descriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (out.get() < 0) {
+        fail("Impossible de copier", path, errno);
+    }
+    try {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t count = ::read(in.get(), buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                fail("Impossible de copier", path, errno);
+            }
+            if (count == 0) {
+                break;
+            }
+            writeAll(out.get(), std::string_view(buffer, static_cast<std::size_t>(count)), copy);
+        }
+        syncOrFail(out.get(), copy);
+    } catch (...) {
+        ::unlink(copy.c_str());
+        throw;
+    }
+    return copy;
+}
+
+// Keeps the file itself (its links, its owner, its inode) and changes its
+// bytes, after a backup copy.
+void writeInPlace(const Target& old, std::string_view bytes, const std::string& backupFolder,
+                  const std::string& path) {
+    const std::string copy = makeBackup(old, backupFolder, path);
+    Descriptor fd(::open(old.path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int error = errno;
+        ::unlink(copy.c_str());
+        fail("Impossible d'écrire", path, error);
+    }
+    try {
+        writeAll(fd.get(), bytes, path);
+        if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
+            fail("Impossible d'écrire", path, errno);
+        }
+        syncOrFail(fd.get(), path);
+    } catch (const FileError& error) {
+        // The file may now be half written: the user is told where the
+        // whole old one is.
+        throw FileError(
+            std::string(error.what()) + " ; l'ancien fichier est copié dans « " + copy + " »",
+            error.reason());
+    }
+    ::unlink(copy.c_str());
 }
 
 [[noreturn]] void tooLarge(const std::string& path, std::size_t largest) {
@@ -203,21 +415,34 @@ std::string readFileBytes(const std::string& path, std::size_t largest) {
     return readAll(fd.get(), path, static_cast<std::size_t>(info.st_size), largest);
 }
 
-void writeFileBytes(const std::string& path, std::string_view bytes) {
-    const std::string target = resolveLinks(path);
-    const Target old = inspectTarget(target, path);
-    std::string tempPath;
-    Descriptor fd(createTemporary(target, path, tempPath));
-    try {
-        writeTemporary(fd.get(), bytes, old, path);
-        if (::close(fd.release()) != 0) {
-            fail("Impossible d'écrire", path, errno);
-        }
-        if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-            fail("Impossible d'écrire", path, errno);
-        }
-    } catch (...) {
-        ::unlink(tempPath.c_str());
-        throw;
+void setTemporaryCreatedHook(void (*hook)(int fd)) {
+    temporaryCreatedHook = hook;
+}
+
+void writeFileBytes(const std::string& path, std::string_view bytes,
+                    const std::string& backupFolder) {
+    const Target old = inspectTarget(resolveLinks(path), path);
+    removeLeftovers(old.path);
+    // A rename would give another name's link the old text.
+    if (old.exists && old.info.st_nlink > 1) {
+        writeInPlace(old, bytes, backupFolder, path);
+        return;
     }
+    if (!replaceByRename(old, bytes, path)) {
+        writeInPlace(old, bytes, backupFolder, path);
+    }
+}
+
+int writeFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? errno : ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }

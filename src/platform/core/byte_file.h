@@ -10,10 +10,25 @@
 // largest bytes is refused.
 std::string readFileBytes(const std::string& path, std::size_t largest = SIZE_MAX);
 
-// Replaces the whole content of the file at path, or creates it. The bytes go
-// to a temporary file in the same folder that is then renamed over the
-// target, so a failure at any point leaves the previous file as it was. A
-// symbolic link is written through to its target; the target keeps its
-// permission bits. A file whose permission bits let nobody write is
+// Replaces the whole content of the file at path, or creates it, keeping
+// the file's identity. The bytes go to a temporary file in the same folder,
+// born with the final file's permission bits and given its owner, group and
+// extended attributes (access control lists among them), synced, then
+// renamed over the target, and the folder synced: a failure at any point
+// leaves the previous file as it was. When a rename would break a hard link,
+// or the folder lets no file be created, or the owner cannot be kept, the
+// file is written in place after a synced copy of it is made in
+// backupFolder (removed once the write is synced). Temporaries left by an
+// earlier save that never finished are removed. A symbolic link is written
+// through to its target. A file whose permission bits let nobody write is
 // read-only, whoever runs the program.
-void writeFileBytes(const std::string& path, std::string_view bytes);
+void writeFileBytes(const std::string& path, std::string_view bytes,
+                    const std::string& backupFolder = {});
+
+// For tests: called with the temporary's descriptor once it exists, before
+// any byte is written to it; null for none.
+// Writes every byte to fd, again after an interruption: 0, or the error
+// number of the failure (ENOSPC for a write that makes no progress).
+int writeFully(int fd, std::string_view bytes);
+
+void setTemporaryCreatedHook(void (*hook)(int fd));

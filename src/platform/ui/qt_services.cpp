@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
@@ -118,6 +120,13 @@ QString QtServices::executablePath() {
 QString QtServices::defaultTextPath() {
     return companionPath(executablePath(), QStringLiteral(".txt"),
                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString QtServices::stateFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
 }
 
 QString QtServices::settingsPath() {

@@ -34,4 +34,5 @@ class QtServices : public Services {
     QString executablePath() override;
     QString defaultTextPath() override;
     QString settingsPath() override;
+    QString stateFolder() override;
 };

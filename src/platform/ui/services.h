@@ -72,4 +72,8 @@ class Services {
     virtual QString executablePath() = 0;
     virtual QString defaultTextPath() = 0;
     virtual QString settingsPath() = 0;
+    // The user's own folder for the program's state (the recovery journal,
+    // the copies of a write in place): made on demand, readable by the user
+    // alone.
+    virtual QString stateFolder() = 0;
 };

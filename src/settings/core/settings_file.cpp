@@ -5,6 +5,7 @@
 
 #include "platform/core/byte_file.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/file_error.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/trim.h"
 #include "platform/core/utf8.h"
@@ -58,8 +59,9 @@ bool isBlankLine(std::string_view text) {
 
 }  // namespace
 
-SettingsWriteError::SettingsWriteError(const std::string& path)
-    : std::runtime_error("Impossible d'écrire dans " + path) {}
+SettingsWriteError::SettingsWriteError(const std::string& path, const std::string& reason)
+    : std::runtime_error("Impossible d'écrire dans " + path +
+                         (reason.empty() ? "" : " : " + reason)) {}
 
 std::string quoteForWrite(std::string_view value) {
     if (startsAndEndsWithQuote(value))
@@ -209,11 +211,11 @@ void SettingsFile::Release() {
     if (!changed_)
         return;
     if (unreadable_)
-        throw SettingsWriteError(path_);
+        throw SettingsWriteError(path_, "le fichier existant n'a pas pu être lu");
     try {
         writeFileBytes(path_, contents());
-    } catch (const std::exception&) {
-        throw SettingsWriteError(path_);
+    } catch (const FileError& error) {
+        throw SettingsWriteError(path_, error.reason());
     }
     changed_ = false;
 }

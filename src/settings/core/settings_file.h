@@ -19,10 +19,10 @@
 
 namespace settings {
 
-// "Impossible d'écrire dans <path>"
+// "Impossible d'écrire dans <path>", then " : " and the reason when known.
 class SettingsWriteError : public std::runtime_error {
   public:
-    explicit SettingsWriteError(const std::string& path);
+    explicit SettingsWriteError(const std::string& path, const std::string& reason = {});
 };
 
 // A text value as the settings store writes it: a value that both starts and

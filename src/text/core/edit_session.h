@@ -44,6 +44,11 @@ class EditSession {
     EditSession();
 
     const TextDocument& document() const { return document_; }
+    // Told of every change of the bytes; and the mark of a deciphered text.
+    // Neither changes the text.
+    void setEditObserver(EditObserver* observer) { document_.setObserver(observer); }
+    void setDeciphered(bool deciphered) { document_.setDeciphered(deciphered); }
+    void setLargestSize(std::size_t largest) { document_.setLargestSize(largest); }
     // The whole text in place, followed by a 0 byte; valid until the next edit.
     std::string_view contiguous() { return document_.contiguous(); }
     DocumentLayout& layout() { return layout_; }

@@ -1,22 +1,41 @@
 #include "text/core/text_document.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/core/line_breaks.h"
 
 namespace text {
 
+TextTooLarge::TextTooLarge()
+    : std::length_error("Le texte d\xC3\xA9passerait la taille maximale de " +
+                        std::to_string(kLargestText >> 20) + " Mo") {}
+
 // The line starts are found first: they tell, almost for free, whether the
-// breaks need fixing, which is seldom.
+// breaks need fixing, which is seldom. A text too large leaves the document
+// as it was.
 void TextDocument::load(std::string bytes) {
-    lines_.reset(bytes);
-    if (!lines_.hasOnlyCrlfBreaks(bytes)) {
-        bytes = withCrlfBreaks(bytes);
-        lines_.reset(bytes);
+    if (bytes.size() > largest_) {
+        throw TextTooLarge();
     }
+    LineIndex lines;
+    lines.reset(bytes);
+    if (!lines.hasOnlyCrlfBreaks(bytes)) {
+        bytes = withCrlfBreaks(bytes);
+        if (bytes.size() > largest_) {
+            throw TextTooLarge();
+        }
+        lines.reset(bytes);
+    }
+    lines_ = std::move(lines);
     store_.assign(std::move(bytes));
     history_.clear();
     ++revision_;
+    deciphered_ = false;
+    nextDeciphered_.reset();
+    if (observer_ != nullptr) {
+        observer_->loaded(contiguous());
+    }
 }
 
 std::string TextDocument::copy(std::size_t position, std::size_t length) const {
@@ -51,7 +70,18 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
     // A removal ending between CR and LF takes the LF too.
     const bool splitsPair = to != from && boundaryAtOrBefore(to) != to;
     const std::size_t end = to == from ? start : to + (splitsPair ? 1 : 0);
-    EditRecord edit{start, store_.copy(start, end - start), withCrlfBreaks(inserted)};
+    std::string crlf = withCrlfBreaks(inserted);
+    const std::optional<bool> deciphered = std::exchange(nextDeciphered_, std::nullopt);
+    if (size() - (end - start) + crlf.size() > largest_) {
+        throw TextTooLarge();
+    }
+    if (deciphered) {
+        deciphered_ = *deciphered;
+        if (observer_ != nullptr) {
+            observer_->decipheredChanged(deciphered_);
+        }
+    }
+    EditRecord edit{start, store_.copy(start, end - start), std::move(crlf)};
     const ChangedRange changed = apply(edit);
     history_.record(std::move(edit), kind);
     return changed;
@@ -61,6 +91,9 @@ ChangedRange TextDocument::apply(const EditRecord& edit) {
     store_.replace(edit.position, edit.removed.size(), edit.inserted);
     lines_.replace(edit.position, edit.removed.size(), edit.inserted);
     ++revision_;
+    if (observer_ != nullptr) {
+        observer_->replaced(edit.position, edit.removed.size(), edit.inserted);
+    }
     return {edit.position, edit.removed.size(), edit.inserted.size()};
 }
 

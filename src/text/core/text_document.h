@@ -7,6 +7,7 @@
 // its lone breaks made CR LF, and an edit never splits a pair.
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,29 @@
 #include "text/core/undo_history.h"
 
 namespace text {
+
+// The largest text the program reads back from a file; no edit may make the
+// text larger, or it would save what it cannot open again.
+inline constexpr std::size_t kLargestText = std::size_t{512} << 20;
+
+// An edit or a load refused because the text would pass the largest size;
+// the document is left as it was.
+class TextTooLarge : public std::length_error {
+  public:
+    TextTooLarge();
+};
+
+// Told of every change of the bytes, after it is made: a load, and each
+// replacement of [position, position + removed) by inserted (an edit, an
+// undo or a redo), with no pair split and breaks already CR LF; and of the
+// text becoming deciphered or no longer so.
+class EditObserver {
+  public:
+    virtual ~EditObserver() = default;
+    virtual void loaded(std::string_view bytes) = 0;
+    virtual void replaced(std::size_t position, std::size_t removed, std::string_view inserted) = 0;
+    virtual void decipheredChanged(bool deciphered) = 0;
+};
 
 // Where an edit left its inserted bytes.
 struct ChangedRange {
@@ -29,8 +53,23 @@ ChangedRange merged(const ChangedRange& first, const ChangedRange& second);
 
 class TextDocument {
   public:
-    // Replaces everything; the history is cleared.
+    // Replaces everything; the history is cleared. Throws TextTooLarge for
+    // more than largestSize() bytes once breaks are made CR LF.
     void load(std::string bytes);
+
+    // The size no edit may pass (kLargestText unless a test lowers it).
+    std::size_t largestSize() const { return largest_; }
+    void setLargestSize(std::size_t largest) { largest_ = largest; }
+    // One observer at most, not owned; null for none.
+    void setObserver(EditObserver* observer) { observer_ = observer; }
+
+    // Whether the text comes from a decryption, which must never reach the
+    // disk but through the user's own save; a load clears it. setDeciphered
+    // marks the next replace as bringing a deciphered text (true) or an
+    // enciphered one (false): the change takes effect with that replace,
+    // before the observer hears of it, and not at all if it is refused.
+    bool deciphered() const { return deciphered_; }
+    void setDeciphered(bool deciphered) { nextDeciphered_ = deciphered; }
 
     std::size_t size() const { return store_.size(); }
     std::string text() const { return store_.copy(0, store_.size()); }
@@ -49,6 +88,8 @@ class TextDocument {
 
     // Replaces [position, position + removed), clamped to the text and
     // widened so that no pair is split, with inserted (breaks made CR LF).
+    // Throws TextTooLarge, changing nothing, when the text would pass
+    // largestSize().
     ChangedRange replace(std::size_t position, std::size_t removed, std::string_view inserted,
                          EditKind kind = EditKind::Other);
 
@@ -78,6 +119,10 @@ class TextDocument {
     LineIndex lines_;
     UndoHistory history_;
     std::size_t revision_ = 0;
+    std::size_t largest_ = kLargestText;
+    EditObserver* observer_ = nullptr;
+    bool deciphered_ = false;
+    std::optional<bool> nextDeciphered_;
 };
 
 }  // namespace text

@@ -18,10 +18,6 @@
 
 namespace {
 
-// Positions reach the program as ints; the text area refuses what it could
-// not count.
-constexpr std::size_t kLargestFile = std::size_t{512} << 20;
-
 int clampToInt(std::size_t value) {
     return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
 }
@@ -93,11 +89,18 @@ void TextArea::notifyAccessibility() {
     }
 }
 
+// A call that would make the text larger than it can be read back is
+// refused whole, with a notice, and leaves the text as it was.
 void TextArea::run(const std::function<void()>& call) {
     const std::size_t revision = session_.document().revision();
     const std::size_t caret = session_.caret();
     const std::size_t anchor = session_.anchor();
-    call();
+    try {
+        call();
+    } catch (const text::TextTooLarge& refused) {
+        const QPoint corner = window()->frameGeometry().topLeft() + QPoint(40, 40);
+        services_.showNotice(window(), QString::fromUtf8(refused.what()), corner);
+    }
     const bool edited = session_.document().revision() != revision;
     const bool moved = session_.caret() != caret || session_.anchor() != anchor;
     if (edited) {
@@ -268,7 +271,7 @@ void TextArea::setBackground(TColor color) {
 // --- files --------------------------------------------------------------
 
 void TextArea::loadFile(const QString& path) {
-    loadBytes(readFileBytes(localPath(path), kLargestFile));
+    loadBytes(readFileBytes(localPath(path), text::kLargestText));
 }
 
 void TextArea::saveFile(const QString& path) const {

@@ -78,11 +78,19 @@ class TextArea : public QAbstractScrollArea {
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Told of every change of the bytes (the recovery journal); null for none.
+    void setEditObserver(text::EditObserver* observer) { session_.setEditObserver(observer); }
+    // Marks the next replacement as bringing a deciphered text (true) or an
+    // enciphered one (false): a deciphered text is kept off the disk.
+    void setDeciphered(bool deciphered) { session_.setDeciphered(deciphered); }
+
     // For the view's helpers and tests.
     const text::TextDocument& document() const { return session_.document(); }
     bool overwriteMode() const { return session_.overwrite(); }
     std::size_t caretPosition() const { return session_.caret(); }
     std::size_t anchorPosition() const { return session_.anchor(); }
+    // A smaller limit on the text's size than the one it can be read back in.
+    void setLargestSize(std::size_t largest) { session_.setLargestSize(largest); }
     void setCaret(std::size_t caret, std::size_t anchor);
     // The caret's rectangle, in the viewport's coordinates.
     QRect caretRect() const;

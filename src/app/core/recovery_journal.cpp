@@ -1,0 +1,263 @@
+#include "app/core/recovery_journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+
+#include "platform/core/byte_file.h"
+#include "platform/core/file_error.h"
+#include "platform/core/system_reason.h"
+#include "text/core/line_breaks.h"
+
+namespace {
+
+constexpr std::string_view kSuffix = ".journal";
+
+[[noreturn]] void fail(const std::string& path, int error) {
+    throw FileError("Impossible d'écrire le journal de récupération « " + path +
+                    " » : " + systemReason(error));
+}
+
+void writeAll(int fd, std::string_view bytes, const std::string& path) {
+    if (const int error = writeFully(fd, bytes); error != 0) {
+        fail(path, error);
+    }
+}
+
+std::string uniqueName(const std::string& folder, const char* suffix) {
+    static std::mt19937 generator{std::random_device{}()};
+    return folder + "/" + std::to_string(::getpid()) + "-" +
+           std::to_string(generator() % 1000000000u) + suffix;
+}
+
+std::int64_t nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+bool endsWith(const std::string& name, std::string_view suffix) {
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Whether a running program holds the journal's lock.
+bool isHeld(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return true;
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+}  // namespace
+
+RecoveryJournal::RecoveryJournal(std::string folder, std::function<std::string_view()> text)
+    : folder_(std::move(folder)), text_(std::move(text)) {
+    ::mkdir(folder_.c_str(), 0700);
+    base_.checksum = text::textChecksum({});
+}
+
+RecoveryJournal::~RecoveryJournal() {
+    discard();
+}
+
+void RecoveryJournal::closeFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!path_.empty()) {
+        ::unlink(path_.c_str());
+        path_.clear();
+    }
+    written_ = 0;
+}
+
+void RecoveryJournal::keepWholeText() {
+    discard();
+    fullCopy_ = true;
+    markPending();
+}
+
+void RecoveryJournal::discard() {
+    closeFile();
+    edits_.clear();
+    pending_ = false;
+    fullCopy_ = false;
+}
+
+void RecoveryJournal::rebase(std::string_view text, const std::string& file) {
+    discard();
+    struct stat info {};
+    const bool known = ::stat(file.c_str(), &info) == 0;
+    base_ = {file,
+             known,
+             static_cast<std::uint64_t>(info.st_size),
+             nanoseconds(info.st_mtim),
+             text::textChecksum(text),
+             text.size()};
+    fullCopy_ = !known;
+}
+
+void RecoveryJournal::loaded(std::string_view bytes) {
+    discard();
+    size_ = bytes.size();
+    deciphered_ = false;
+    base_ = {document_, false, 0, 0, text::textChecksum({}), 0};
+    // Only the empty text needs no copy to be rebuilt; the owner rebases a
+    // text loaded from a file.
+    fullCopy_ = !bytes.empty();
+}
+
+void RecoveryJournal::replaced(std::size_t position, std::size_t removed,
+                               std::string_view inserted) {
+    size_ = size_ - removed + inserted.size();
+    if (deciphered_) {
+        return;
+    }
+    if (!fullCopy_) {
+        edits_ += text::journalEdit(position, removed, inserted);
+        // Edits that outweigh the text are better replaced by a copy of it.
+        if (written_ + edits_.size() > 2 * size_ + (std::size_t{1} << 20)) {
+            fullCopy_ = true;
+            edits_.clear();
+        }
+    }
+    markPending();
+}
+
+void RecoveryJournal::decipheredChanged(bool deciphered) {
+    discard();
+    deciphered_ = deciphered;
+    // An enciphered text has no base the journal knows.
+    fullCopy_ = !deciphered;
+}
+
+void RecoveryJournal::markPending() {
+    if (!pending_) {
+        pending_ = true;
+        if (onPending_) {
+            onPending_();
+        }
+    }
+}
+
+void RecoveryJournal::flush() {
+    if (!pending_ || deciphered_) {
+        return;
+    }
+    pending_ = false;
+    text::JournalBase header = base_;
+    if (!header.fromFile) {
+        header.document = document_;
+    }
+    if (fullCopy_) {
+        header = {document_, false, 0, 0, text::textChecksum({}), 0};
+        writeFresh(text::journalHeader(header) + text::journalFullCopy(text_()));
+        fullCopy_ = false;
+    } else if (fd_ < 0) {
+        writeFresh(text::journalHeader(header) + edits_);
+    } else {
+        append(edits_);
+    }
+    edits_.clear();
+}
+
+// A new journal, complete and synced before it takes the old one's place,
+// so that a crash leaves one or the other whole.
+void RecoveryJournal::writeFresh(const std::string& bytes) {
+    const std::string fresh = uniqueName(folder_, ".new");
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        fail(fresh, errno);
+    }
+    try {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            fail(fresh, errno);
+        }
+        writeAll(fd, bytes, fresh);
+        if (::fdatasync(fd) != 0) {
+            fail(fresh, errno);
+        }
+        const std::string target = path_.empty() ? uniqueName(folder_, ".journal") : path_;
+        if (::rename(fresh.c_str(), target.c_str()) != 0) {
+            fail(target, errno);
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+        path_ = target;
+        written_ = bytes.size();
+    } catch (...) {
+        ::close(fd);
+        ::unlink(fresh.c_str());
+        throw;
+    }
+}
+
+void RecoveryJournal::append(const std::string& bytes) {
+    writeAll(fd_, bytes, path_);
+    if (::fdatasync(fd_) != 0) {
+        fail(path_, errno);
+    }
+    written_ += bytes.size();
+}
+
+std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
+    std::vector<OrphanJournal> found;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info {};
+        if (!endsWith(entry->d_name, kSuffix) || ::stat(path.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || isHeld(path)) {
+            continue;
+        }
+        try {
+            const auto content = text::readJournal(readFileBytes(path, text::kLargestText * 3));
+            if (content) {
+                found.push_back({path, content->base.document, info.st_mtim.tv_sec});
+            }
+        } catch (const FileError&) {
+        }
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end(), [](const OrphanJournal& a, const OrphanJournal& b) {
+        return a.lastWrite > b.lastWrite;
+    });
+    return found;
+}
+
+std::optional<std::string> recoverJournal(const std::string& journalPath) {
+    try {
+        const auto content = text::readJournal(readFileBytes(journalPath, text::kLargestText * 3));
+        if (!content) {
+            return std::nullopt;
+        }
+        std::string base;
+        if (!content->fullCopy && content->base.fromFile) {
+            base = readFileBytes(content->base.document, text::kLargestText);
+            if (!text::hasOnlyCrlfBreaks(base)) {
+                base = text::withCrlfBreaks(base);
+            }
+        }
+        // A base that changed since would mix two texts: nothing rather.
+        if (!content->fullCopy && text::textChecksum(base) != content->base.checksum) {
+            return std::nullopt;
+        }
+        return text::replayJournal(*content, base);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,123 @@
+// The recovery journal rebuilds the text it recorded: random edits, undos,
+// redos and full copies on a document, written as the journal writes them,
+// replay to the document's text; a journal cut anywhere replays to the text
+// as it was after one of its whole records.
+#include "text/core/edit_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "text/core/text_document.h"
+
+namespace {
+
+// Writes the journal as the program does: the header at the load, each edit
+// after it, a full copy now and then.
+class Recorder : public text::EditObserver {
+  public:
+    void loaded(std::string_view bytes) override {
+        base = std::string(bytes);
+        journal = text::journalHeader(
+            {"/home/a/notes.txt", true, 1, 2, text::textChecksum(bytes), bytes.size()});
+    }
+    void replaced(std::size_t position, std::size_t removed, std::string_view inserted) override {
+        journal += text::journalEdit(position, removed, inserted);
+    }
+    void decipheredChanged(bool) override {}
+
+    std::string base;
+    std::string journal;
+};
+
+std::string randomBytes(std::mt19937& random) {
+    static const std::string pieces[] = {"a", "\xE9", std::string(1, '\0'), "\r\n", "\n", "xyz"};
+    std::string bytes;
+    for (std::size_t n = random() % 6; n > 0; --n) {
+        bytes += pieces[random() % std::size(pieces)];
+    }
+    return bytes;
+}
+
+void randomStep(text::TextDocument& document, Recorder& recorder, std::mt19937& random) {
+    const std::size_t choice = random() % 20;
+    if (choice < 3) {
+        document.undo();
+    } else if (choice < 5) {
+        document.redo();
+    } else if (choice == 5) {
+        recorder.journal += text::journalFullCopy(document.text());
+    } else {
+        const std::size_t position = random() % (document.size() + 1);
+        const std::size_t removed = random() % 4 == 0 ? random() % 8 : 0;
+        document.replace(position, removed, randomBytes(random));
+    }
+}
+
+TEST(EditJournal, ReplayOfRandomEditsGivesTheRecordedText) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        text::TextDocument document;
+        Recorder recorder;
+        document.setObserver(&recorder);
+        document.load(seed % 2 ? "premi\xE8re ligne\r\ndeux\n" : "");
+        for (int step = 0; step < 300; ++step) {
+            randomStep(document, recorder, random);
+        }
+        const auto content = text::readJournal(recorder.journal);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->base.document, "/home/a/notes.txt");
+        EXPECT_EQ(content->base.checksum, text::textChecksum(recorder.base));
+        EXPECT_EQ(text::replayJournal(*content, recorder.base), document.text());
+    }
+}
+
+// Every prefix of a journal reads as the text after some whole record: the
+// one the prefix ends with, or an earlier one; never a mixture.
+TEST(EditJournal, AJournalCutShortReplaysToAnEarlierText) {
+    std::mt19937 random(7);
+    text::TextDocument document;
+    Recorder recorder;
+    document.setObserver(&recorder);
+    document.load("base\r\n");
+    std::vector<std::string> texts = {document.text()};
+    std::vector<std::size_t> ends = {recorder.journal.size()};
+    for (int step = 0; step < 40; ++step) {
+        randomStep(document, recorder, random);
+        texts.push_back(document.text());
+        ends.push_back(recorder.journal.size());
+    }
+    for (std::size_t cut = 0; cut <= recorder.journal.size(); ++cut) {
+        const auto content = text::readJournal(std::string_view(recorder.journal).substr(0, cut));
+        if (cut < ends[0]) {
+            EXPECT_FALSE(content) << cut;
+            continue;
+        }
+        ASSERT_TRUE(content) << cut;
+        std::size_t whole = 0;
+        while (whole + 1 < ends.size() && ends[whole + 1] <= cut) {
+            ++whole;
+        }
+        EXPECT_EQ(text::replayJournal(*content, recorder.base), texts[whole]) << cut;
+    }
+}
+
+TEST(EditJournal, DamageAndEditsThatDoNotFitAreRefused) {
+    std::string journal = text::journalHeader({"a", false, 0, 0, text::textChecksum(""), 0}) +
+                          text::journalEdit(0, 0, "abc") + text::journalEdit(1, 1, "X");
+    auto content = text::readJournal(journal);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(text::replayJournal(*content, ""), "aXc");
+    journal[journal.size() - 5] ^= 0x55;  // the last record's inserted byte
+    content = text::readJournal(journal);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->edits.size(), 1u) << "the damaged record and what follows are dropped";
+    EXPECT_FALSE(text::readJournal("Scrivane journal 2\n"));
+    content = text::readJournal(text::journalHeader({}) + text::journalEdit(5, 0, "x"));
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(text::replayJournal(*content, "abc")) << "past the end of the base";
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The recovery journal seen from the window: typed text reaches it within a
+// second; after a run that ended without closing the next start asks, and
+// "Oui" brings the text back, modified, "Non" discards it.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "tform1_fixture.h"
+
+namespace {
+
+class RecoveryTest : public TForm1Test {
+  protected:
+    QStringList journals() {
+        return QDir(services.stateFolder()).entryList({"*.journal"}, QDir::Files);
+    }
+    // Waits for the journal's write, then ends the window as a crash would:
+    // its journal is kept, unlocked.
+    void crash() {
+        QTest::qWait(700);
+        ASSERT_EQ(journals().size(), 1);
+        const QString journal = QDir(services.stateFolder()).filePath(journals()[0]);
+        QFile::copy(journal, journal + ".kept");
+        form.reset();
+        ASSERT_TRUE(journals().isEmpty()) << "a window that goes removes its journal";
+        QFile::rename(journal + ".kept", journal);
+    }
+    QString notes;
+};
+
+TEST_F(RecoveryTest, AfterACrashOuiRecoversTheTypedTextNonDiscardsIt) {
+    notes = path("notes.txt");
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        writeBytes(notes, "texte\r\n");
+        start({notes});
+        type("ajout ");
+        crash();
+        services.questionAnswers = {answer};
+        start({notes});
+        ASSERT_EQ(services.questions.size(), 1u);
+        const QRegularExpression question(QString::fromUtf8(
+            "^Scrivane s'est arr\xC3\xAAt\xC3\xA9 sans sauvegarder \xC2\xAB notes.txt \xC2\xBB "
+            "\\(modifications du \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d\\)\\. R\xC3\xA9"
+            "cup\xC3\xA9rer le texte \\?$"));
+        EXPECT_TRUE(question.match(services.questions[0].text).hasMatch())
+            << services.questions[0].text.toStdString();
+        EXPECT_EQ(text(), answer ? "ajout texte\r\n" : "texte\r\n");
+        EXPECT_EQ(form->mo->isModified(), answer);
+        EXPECT_EQ(form->CurrentFileName(), notes);
+        EXPECT_EQ(readBytes(notes), "texte\r\n") << "nothing is written before the user saves";
+        form->close();
+        EXPECT_TRUE(journals().isEmpty());
+        form.reset();
+        services.questions.clear();
+    }
+}
+
+TEST_F(RecoveryTest, AJournalWhoseFileChangedSinceIsNotMixedIn) {
+    notes = path("notes.txt");
+    writeBytes(notes, "texte\r\n");
+    start({notes});
+    type("ajout ");
+    crash();
+    writeBytes(notes, "autre texte\r\n");
+    services.questionAnswers = {true};
+    start({notes});
+    EXPECT_EQ(text(), "autre texte\r\n");
+    EXPECT_FALSE(form->mo->isModified());
+    ASSERT_EQ(noticeTexts().size(), 1u);
+    EXPECT_TRUE(
+        noticeTexts()[0].contains(QString::fromUtf8("ne peut pas \xC3\xAAtre r\xC3\xA9"
+                                                    "cup\xC3\xA9r\xC3\xA9")));
+    EXPECT_TRUE(journals().isEmpty());
+}
+
+// From a decryption until the next encryption or load the journal holds
+// nothing, and what it held is removed.
+TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
+    start();
+    type("chiffre");
+    QTest::qWait(700);
+    ASSERT_EQ(journals().size(), 1);
+    form->mo->setDeciphered(true);
+    form->mo->replaceAllText("secret en clair");
+    type(" et tape");
+    QTest::qWait(700);
+    EXPECT_TRUE(journals().isEmpty());
+    for (const QString& name : QDir(services.stateFolder()).entryList(QDir::Files)) {
+        QFile file(QDir(services.stateFolder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("secret")) << name.toStdString();
+    }
+    form->mo->setDeciphered(false);
+    form->mo->replaceAllText("X;;Yz");
+    QTest::qWait(700);
+    EXPECT_EQ(journals().size(), 1);
+}
+
+TEST_F(RecoveryTest, SavingRemovesTheJournal) {
+    start();
+    type("x");
+    QTest::qWait(700);
+    ASSERT_EQ(journals().size(), 1);
+    form->Sauvegarderletexte1->trigger();
+    EXPECT_TRUE(journals().isEmpty());
+    EXPECT_EQ(readBytes(services.textPath), "x");
+}
+
+}  // namespace
