@@ -90,3 +90,41 @@ TEST(DocumentLayout, EditsKeepTheSameRowsAsAFreshLayout) {
         }
     }
 }
+
+// The whole count takes the lines in stretches of many kilobytes: lines that
+// cross a stretch's end, a line longer than a stretch and a text of many
+// pieces must count as each line laid out alone.
+TEST(DocumentLayout, CountsALongTextOfManyPiecesLineByLine) {
+    std::mt19937 random(9);
+    const std::string pieces[] = {"a", "W", " ", "\t", "\r\n", "bcdefgh ", "xy"};
+    std::string bytes;
+    while (bytes.size() < 300'000) {
+        bytes += pieces[random() % std::size(pieces)];
+        if (random() % 5000 == 0) {
+            bytes += std::string(100'000, 'q');
+        }
+    }
+    text::TextDocument doc;
+    doc.load(bytes);
+    for (int edit = 0; edit < 50; ++edit) {
+        const std::size_t position = doc.boundaryAtOrBefore(random() % doc.size());
+        doc.replace(position, 0, "z W");
+    }
+    bytes = doc.text();
+    text::DocumentLayout layout(doc);
+    const text::Advances advances = tenPixelAdvances();
+    layout.setMetrics(advances, 80 * kPixel);
+    std::uint64_t row = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+        ASSERT_EQ(layout.rowOf(start), row) << "line at " << start;
+        row += text::countRows(std::string_view(bytes).substr(start, end - start), advances,
+                               80 * kPixel);
+        if (end == bytes.size()) {
+            break;
+        }
+        start = end + 2;
+    }
+    EXPECT_EQ(layout.totalRows(), row);
+}

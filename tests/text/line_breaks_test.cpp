@@ -90,8 +90,9 @@ TEST(TextDocument, LineEndsStopBeforeTheBreak) {
 }
 
 TEST(LineBreaks, CountByteSeesEveryOccurrenceAtAnyOffset) {
-    // Words of eight and the tail after them, each byte value beside its
-    // neighbours, so a wrong carry between bytes would show.
+    // Whole blocks and the tail after them, each byte value beside its
+    // neighbours, so a wrong carry between bytes would show; then a long run
+    // of one byte, where every byte of a block counts.
     std::string bytes;
     for (int i = 0; i < 300; ++i) {
         bytes += static_cast<char>(i % 256);
@@ -104,5 +105,16 @@ TEST(LineBreaks, CountByteSeesEveryOccurrenceAtAnyOffset) {
                       static_cast<std::size_t>(std::count(part.begin(), part.end(), byte)))
                 << int(byte) << " from " << from;
         }
+    }
+    for (std::size_t from = 0; from < 9; ++from) {
+        const std::string_view part = std::string_view(bytes).substr(from);
+        const text::BreakCounts counts = text::countBreaks(part);
+        EXPECT_EQ(counts.lineFeeds, text::countByte(part, '\n'));
+        EXPECT_EQ(counts.carriageReturns,
+                  static_cast<std::size_t>(std::count(part.begin(), part.end(), '\r')));
+    }
+    const std::string run(1000, '\n');
+    for (const std::size_t length : {127u, 128u, 129u, 256u, 1000u}) {
+        EXPECT_EQ(text::countByte(std::string_view(run).substr(0, length), '\n'), length);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -52,6 +53,22 @@ TEST(LineIndex, EmptyTextHasOneLine) {
     EXPECT_EQ(index.lineCount(), 2u);
     EXPECT_EQ(index.lineOf(2), 1u);
     EXPECT_EQ(index.lineOf(1), 0u);
+}
+
+// Starts take four bytes each: a text the index could not count is refused
+// whole, by a load or by an edit, and the index stays as it was.
+TEST(LineIndex, RefusesATextLongerThanItCanCount) {
+    text::LineIndex index(10);
+    EXPECT_THROW(index.reset("0123456789a"), std::length_error);
+    std::string bytes = "ab\r\ncd";
+    index.reset(bytes);
+    EXPECT_THROW(index.replace(2, 0, "\r\nefgh"), std::length_error);
+    expectIndexOf(index, bytes);
+    bytes.replace(2, 0, "\r\nef");  // exactly the longest
+    index.replace(2, 0, "\r\nef");
+    expectIndexOf(index, bytes);
+    EXPECT_THROW(index.replace(0, 1, "xy"), std::length_error);
+    expectIndexOf(index, bytes);
 }
 
 #ifndef NDEBUG

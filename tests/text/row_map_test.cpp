@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -29,6 +30,39 @@ void expectMapOf(const text::RowMap& map, const std::vector<std::uint32_t>& rows
     EXPECT_EQ(last.rowInLine, rows.back() - 1);
 }
 
+// Replacements of random sizes, some of them keeping the number of lines;
+// with wideEvery, one count in wideEvery lies between 250 and 649 rows,
+// across the largest count a byte holds.
+void replaceAtRandom(std::uint32_t wideEvery) {
+    std::mt19937 random(3);
+    auto draw = [&random, wideEvery]() -> std::uint32_t {
+        return wideEvery != 0 && random() % wideEvery == 0 ? 250 + random() % 400
+                                                           : 1 + random() % 5;
+    };
+    std::vector<std::uint32_t> rows(5000);
+    for (auto& r : rows) {
+        r = draw();
+    }
+    text::RowMap map;
+    map.reset(rows);
+    expectMapOf(map, rows);
+    for (int round = 0; round < 40; ++round) {
+        const std::size_t first = random() % rows.size();
+        const std::size_t removed = std::min<std::size_t>(random() % 3000, rows.size() - first);
+        std::vector<std::uint32_t> added(round % 4 == 0 ? removed : random() % 2500);
+        for (auto& r : added) {
+            r = draw();
+        }
+        rows.erase(rows.begin() + first, rows.begin() + first + removed);
+        rows.insert(rows.begin() + first, added.begin(), added.end());
+        if (rows.empty()) {
+            rows.push_back(1);
+        }
+        map.replaceLines(first, removed, added);
+        expectMapOf(map, rows);
+    }
+}
+
 }  // namespace
 
 TEST(RowMap, SmallTextByHand) {
@@ -43,28 +77,27 @@ TEST(RowMap, SmallTextByHand) {
     EXPECT_EQ(map.firstRowOf(3), 7u);
 }
 
+// Short lines, then also lines of 255 rows or more now and then, whose
+// counts are kept aside and must follow the lines they belong to.
 TEST(RowMap, ManyLinesThroughReplacementsOfEverySize) {
-    std::mt19937 random(3);
-    std::vector<std::uint32_t> rows(5000);
-    for (auto& r : rows) {
-        r = 1 + random() % 4;
+    for (const std::uint32_t wideEvery : {0u, 40u}) {
+        replaceAtRandom(wideEvery);
+    }
+}
+
+TEST(RowMap, CountsAroundTheWidthOfAByte) {
+    std::vector<std::uint32_t> rows(3000, 1);
+    const std::uint32_t counts[] = {254, 255, 256, 3000, 1};
+    for (std::size_t i = 0; i < rows.size(); i += 97) {
+        rows[i] = counts[i % std::size(counts)];
     }
     text::RowMap map;
     map.reset(rows);
     expectMapOf(map, rows);
-    for (int round = 0; round < 40; ++round) {
-        const std::size_t first = random() % rows.size();
-        const std::size_t removed = std::min<std::size_t>(random() % 3000, rows.size() - first);
-        std::vector<std::uint32_t> added(round % 4 == 0 ? removed : random() % 2500);
-        for (auto& r : added) {
-            r = 1 + random() % 5;
-        }
-        rows.erase(rows.begin() + first, rows.begin() + first + removed);
-        rows.insert(rows.begin() + first, added.begin(), added.end());
-        if (rows.empty()) {
-            rows.push_back(1);
-        }
-        map.replaceLines(first, removed, added);
-        expectMapOf(map, rows);
+    for (std::size_t i = 0; i < rows.size(); i += 89) {
+        rows[i] = counts[(i + 1) % std::size(counts)];
+        map.replaceLines(i, 1, {rows[i]});
+        ASSERT_EQ(map.rowsOf(i), rows[i]) << i;
     }
+    expectMapOf(map, rows);
 }

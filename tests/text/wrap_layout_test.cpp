@@ -85,12 +85,14 @@ TEST(WrapLayout, AgreesWithARowByRowStatementOnRandomLines) {
     const text::Advances advances = testAdvances();
     std::mt19937 random(8);
     const std::string alphabet = "abW i\t  xyz";
-    for (int round = 0; round < 3000; ++round) {
-        std::string line(random() % 60, ' ');
+    // Short lines in narrow rows, then lines of many rows of any width.
+    for (int round = 0; round < 6000; ++round) {
+        const bool longer = round >= 3000;
+        std::string line(random() % (longer ? 400 : 60), ' ');
         for (char& ch : line) {
             ch = alphabet[random() % alphabet.size()];
         }
-        const std::int64_t width = std::int64_t(1 + random() % 120) * kPixel;
+        const std::int64_t width = std::int64_t(1 + random() % (longer ? 300 : 120)) * kPixel;
         const auto expected = referenceStarts(line, advances, width);
         ASSERT_EQ(text::rowStarts(line, advances, width), expected) << "'" << line << "' " << width;
         ASSERT_EQ(text::countRows(line, advances, width), expected.size());

@@ -9,6 +9,9 @@ namespace {
 // Enough for several screens of lines; past it the cache starts over.
 constexpr std::size_t kCachedLines = 512;
 
+// Bytes of lines taken at once when every line is counted.
+constexpr std::size_t kStretchBytes = 64 * 1024;
+
 std::uint32_t clampRows(std::size_t rows) {
     return static_cast<std::uint32_t>(std::min<std::size_t>(rows, UINT32_MAX));
 }
@@ -27,16 +30,29 @@ std::uint32_t DocumentLayout::countLine(std::size_t line) {
     return clampRows(countRows(bytes, advances_, rowWidth_));
 }
 
+// Lines are taken in stretches of many at a time: one look-up of the bytes
+// for each stretch, and each line's end is the next one's start.
 void DocumentLayout::ensure() {
     if (valid_) {
         return;
     }
     cache_.clear();
-    std::vector<std::uint32_t> rows(document_.lineCount());
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        rows[line] = countLine(line);
-    }
-    rows_.reset(std::move(rows));
+    const std::size_t lines = document_.lineCount();
+    std::string_view stretch;
+    std::size_t stretchStart = 0;
+    std::size_t start = 0;
+    rows_.reset(lines, [&](std::size_t line) {
+        const std::size_t next =
+            line + 1 < lines ? document_.lineStart(line + 1) : document_.size();
+        const std::size_t end = line + 1 < lines ? next - 2 : next;
+        if (end > stretchStart + stretch.size()) {
+            stretchStart = start;
+            stretch = document_.view(start, std::max(end - start, kStretchBytes), scratch_);
+        }
+        const std::string_view bytes = stretch.substr(start - stretchStart, end - start);
+        start = next;
+        return clampRows(countRows(bytes, advances_, rowWidth_));
+    });
     valid_ = true;
 }
 

@@ -7,8 +7,15 @@
 
 namespace text {
 
-// How many times byte occurs in bytes; eight bytes at a time.
+// How many times byte occurs in bytes.
 std::size_t countByte(std::string_view bytes, char byte);
+
+// How many LF and how many CR, in one pass over the bytes.
+struct BreakCounts {
+    std::size_t lineFeeds = 0;
+    std::size_t carriageReturns = 0;
+};
+BreakCounts countBreaks(std::string_view bytes);
 
 // True when every CR is followed by LF and every LF follows a CR.
 bool hasOnlyCrlfBreaks(std::string_view bytes);

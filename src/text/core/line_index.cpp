@@ -2,22 +2,36 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "text/core/line_breaks.h"
 
 namespace text {
 
+LineIndex::LineIndex(std::size_t largest) : largest_(std::min(largest, kLargestIndexed)) {
+    reset({});
+}
+
+void LineIndex::refuseBeyond(std::size_t length) const {
+    if (length > largest_) {
+        throw std::length_error("text too long for its line index");
+    }
+}
+
 // Counted first, so that the starts take their room once, without the
-// slack of a growing vector.
+// slack of a growing vector; the CRs in the same pass, for the check of the
+// breaks that follows a load.
 void LineIndex::reset(std::string_view text) {
-    const std::size_t breaks = countByte(text, '\n');
-    std::vector<std::size_t>().swap(head_);
-    std::vector<std::size_t>().swap(tail_);
-    head_.reserve(breaks + 1);
+    refuseBeyond(text.size());
+    const BreakCounts breaks = countBreaks(text);
+    carriageReturns_ = breaks.carriageReturns;
+    std::vector<Offset>().swap(head_);
+    std::vector<Offset>().swap(tail_);
+    head_.reserve(breaks.lineFeeds + 1);
     head_.push_back(0);
     length_ = text.size();
     for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
-        head_.push_back(i + 1);
+        head_.push_back(static_cast<Offset>(i + 1));
     }
 }
 
@@ -28,7 +42,7 @@ bool LineIndex::hasOnlyCrlfBreaks(std::string_view text) const {
             return false;
         }
     }
-    return countByte(text, '\r') == head_.size() - 1;
+    return carriageReturns_ == head_.size() - 1;
 }
 
 std::size_t LineIndex::lineStart(std::size_t line) const {
@@ -57,17 +71,18 @@ std::size_t LineIndex::lineOf(std::size_t position) const {
 // Afterwards head_ holds exactly the starts at or before position.
 void LineIndex::moveSplitTo(std::size_t position) {
     while (head_.size() > 1 && head_.back() > position) {
-        tail_.push_back(length_ - head_.back());
+        tail_.push_back(static_cast<Offset>(length_ - head_.back()));
         head_.pop_back();
     }
     while (!tail_.empty() && length_ - tail_.back() <= position) {
-        head_.push_back(length_ - tail_.back());
+        head_.push_back(static_cast<Offset>(length_ - tail_.back()));
         tail_.pop_back();
     }
 }
 
 void LineIndex::replace(std::size_t position, std::size_t removed, std::string_view inserted) {
     assert(position <= length_ && removed <= length_ - position);
+    refuseBeyond(length_ - removed + inserted.size());
     moveSplitTo(position);
     // Starts inside (position, position + removed] belonged to removed breaks.
     while (!tail_.empty() && length_ - tail_.back() <= position + removed) {
@@ -76,7 +91,7 @@ void LineIndex::replace(std::size_t position, std::size_t removed, std::string_v
     length_ = length_ - removed + inserted.size();
     for (std::size_t i = inserted.find('\n'); i != std::string_view::npos;
          i = inserted.find('\n', i + 1)) {
-        head_.push_back(position + i + 1);
+        head_.push_back(static_cast<Offset>(position + i + 1));
     }
 }
 

@@ -6,15 +6,24 @@
 // as positions, those after it as distances from the end of the text, which
 // an edit before them leaves unchanged. An edit costs the distance the split
 // moves plus the breaks it adds or removes; a look-up is a binary search.
+//
+// A start takes four bytes, half what a position would: on a text of short
+// lines the index is a tenth of the text's size. So the index refuses a text
+// longer than four bytes can count (std::length_error, the index unchanged);
+// the document refuses far smaller texts before that.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace text {
 
+inline constexpr std::size_t kLargestIndexed = UINT32_MAX;
+
 class LineIndex {
   public:
-    LineIndex() { reset({}); }
+    // largest: the longest text indexed (kLargestIndexed at most).
+    explicit LineIndex(std::size_t largest = kLargestIndexed);
     void reset(std::string_view text);
 
     // Call after the text's [position, position + removed) became inserted;
@@ -34,10 +43,14 @@ class LineIndex {
 
   private:
     void moveSplitTo(std::size_t position);
+    void refuseBeyond(std::size_t length) const;
 
-    std::vector<std::size_t> head_;  // starts, ascending, head_[0] == 0
-    std::vector<std::size_t> tail_;  // length_ - start, last line first
+    using Offset = std::uint32_t;
+    std::vector<Offset> head_;  // starts, ascending, head_[0] == 0
+    std::vector<Offset> tail_;  // length_ - start, last line first
     std::size_t length_ = 0;
+    std::size_t largest_;
+    std::size_t carriageReturns_ = 0;  // in the text of the last reset
 };
 
 }  // namespace text

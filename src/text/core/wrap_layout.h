@@ -30,6 +30,10 @@ inline std::int64_t tabEnd(std::int64_t x, std::int32_t tabStop) {
 
 // Calls onRow(start) for the start of each row after the first; returns the
 // number of rows (at least 1). The one loop for counting and for laying out.
+//
+// Most bytes fit where they fall: those are only summed, and the word before
+// a byte that passes the edge is found again by looking back from it, which
+// costs a word per row instead of marking every word on the way.
 template <typename OnRow>
 std::size_t breakRows(std::string_view line, const Advances& advances, std::int64_t rowWidth,
                       OnRow onRow) {
@@ -37,47 +41,54 @@ std::size_t breakRows(std::string_view line, const Advances& advances, std::int6
     const std::size_t size = line.size();
     std::size_t rows = 1;
     std::size_t rowStart = 0;
-    std::size_t wordStart = 0;  // just after the row's last blank, or rowStart
-    std::int64_t x = 0;         // width of the row so far
-    std::int64_t wordLeft = 0;  // x where the word at wordStart begins
-    // Spaces are frequent and unpredictable: they mark the word without a
-    // branch; tabs and the end of a row are rare and take the slow way.
-    for (std::size_t i = 0; i < size; ++i) {
+    std::int64_t x = 0;  // width of the row so far
+    std::size_t i = 0;
+    while (true) {
+        while (i < size) {
+            const unsigned char byte = bytes[i];
+            const std::int64_t next = x + advances.width[byte];
+            if (byte == '\t' || next > rowWidth) [[unlikely]] {
+                break;
+            }
+            x = next;
+            ++i;
+        }
+        if (i == size) {
+            return rows;
+        }
         const unsigned char byte = bytes[i];
-        if (byte == '\t') [[unlikely]] {
-            x = tabEnd(x, advances.tabStop);
-            wordStart = i + 1;
-            wordLeft = x;
+        const std::int32_t w = advances.width[byte];
+        // A tab never breaks; blanks hang past the edge; a row keeps its
+        // first byte however wide.
+        if (byte == '\t' || byte == ' ' || i == rowStart) {
+            x = byte == '\t' ? tabEnd(x, advances.tabStop) : x + w;
+            ++i;
             continue;
         }
-        const std::int32_t w = advances.width[byte];
-        const bool blank = byte == ' ';
-        x += w;
-        wordStart = blank ? i + 1 : wordStart;
-        wordLeft = blank ? x : wordLeft;
-        if (x > rowWidth) [[unlikely]] {
-            if (blank || i == rowStart) {
-                continue;
-            }
-            x -= w;
-            // Twice at most: a word carried to a new row may still not fit.
-            while (x + w > rowWidth && i > rowStart) {
-                if (wordStart > rowStart) {
-                    rowStart = wordStart;
-                    x -= wordLeft;
-                } else {
-                    rowStart = i;
-                    x = 0;
-                }
-                wordStart = rowStart;
-                wordLeft = 0;
-                ++rows;
-                onRow(rowStart);
-            }
-            x += w;
+        // The word before i starts after the row's last blank, or with the row.
+        std::size_t wordStart = i;
+        std::int64_t wordLeft = x;  // x where that word begins
+        while (wordStart > rowStart && !isBlank(bytes[wordStart - 1])) {
+            --wordStart;
+            wordLeft -= advances.width[bytes[wordStart]];
         }
+        // Twice at most: a word carried to a new row may still not fit.
+        while (x + w > rowWidth && i > rowStart) {
+            if (wordStart > rowStart) {
+                rowStart = wordStart;
+                x -= wordLeft;
+            } else {
+                rowStart = i;
+                x = 0;
+            }
+            wordStart = rowStart;
+            wordLeft = 0;
+            ++rows;
+            onRow(rowStart);
+        }
+        x += w;
+        ++i;
     }
-    return rows;
 }
 
 // Number of rows of a line; one pass, nothing stored.
