@@ -121,3 +121,27 @@ TEST(EditJournal, DamageAndEditsThatDoNotFitAreRefused) {
 }
 
 }  // namespace
+
+// The base's checksum tells a file changed since: any one byte changed,
+// whether in the whole words or in the tail, a byte added, or two bytes
+// swapped.
+TEST(EditJournal, ChecksumChangesWithAnyByteOfTheBase) {
+    std::string base(77, 'a');
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        base[i] = static_cast<char>('a' + i % 26);
+    }
+    const std::uint64_t original = text::textChecksum(base);
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        std::string changed = base;
+        changed[i] = static_cast<char>(changed[i] ^ 1);
+        EXPECT_NE(text::textChecksum(changed), original) << "byte " << i;
+        if (i + 1 < base.size()) {
+            changed = base;
+            std::swap(changed[i], changed[i + 1]);
+            EXPECT_NE(text::textChecksum(changed), original) << "swap at " << i;
+        }
+    }
+    EXPECT_NE(text::textChecksum(base + '\0'), original);
+    EXPECT_NE(text::textChecksum(base.substr(1)), original);
+    EXPECT_EQ(text::textChecksum(std::string(base)), original);
+}

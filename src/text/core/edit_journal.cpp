@@ -1,5 +1,8 @@
 #include "text/core/edit_journal.h"
 
+#include <bit>
+#include <cstring>
+
 namespace text {
 
 namespace {
@@ -115,27 +118,29 @@ bool readEdit(std::string_view payload, JournalEdit& edit) {
 
 }  // namespace
 
+// Four lanes over whole 64-bit words, each step a bijection of its lane
+// (xor, rotate, odd multiply), so that the loop runs near memory speed at
+// a load; it tells a base file changed since, not a forged one.
 std::uint64_t textChecksum(std::string_view bytes) {
-    // FNV-1a over eight lanes, so that the loop is not one long dependency.
-    std::uint64_t lanes[8] = {};
-    for (std::uint64_t& lane : lanes) {
-        lane = 14695981039346656037ull;
-    }
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lanes[4] = {kOdd, kOdd + 1, kOdd + 2, kOdd + 3};
+    const char* data = bytes.data();
     std::size_t index = 0;
-    for (; index + 8 <= bytes.size(); index += 8) {
-        for (std::size_t lane = 0; lane < 8; ++lane) {
-            lanes[lane] =
-                (lanes[lane] ^ static_cast<unsigned char>(bytes[index + lane])) * 1099511628211ull;
+    for (; index + sizeof lanes <= bytes.size(); index += sizeof lanes) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + index + lane * sizeof word, sizeof word);
+            lanes[lane] = std::rotl(lanes[lane] ^ word, 29) * kOdd;
         }
     }
     for (; index < bytes.size(); ++index) {
-        lanes[0] = (lanes[0] ^ static_cast<unsigned char>(bytes[index])) * 1099511628211ull;
+        lanes[0] = std::rotl(lanes[0] ^ static_cast<unsigned char>(data[index]), 29) * kOdd;
     }
     std::uint64_t hash = bytes.size();
     for (const std::uint64_t lane : lanes) {
-        hash = (hash ^ lane) * 1099511628211ull;
+        hash = std::rotl(hash ^ lane, 29) * kOdd;
     }
-    return hash;
+    return hash ^ (hash >> 32);
 }
 
 std::string journalHeader(const JournalBase& base) {
