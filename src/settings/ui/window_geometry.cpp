@@ -56,22 +56,20 @@ void place(QWidget& window, const OuterTarget& target, bool resize, const QMargi
 // normal state, as its frame is only known then; until that, the outer
 // rectangle it is to have is its normal one (a window opened maximized
 // keeps it so). A window hidden before that is left alone.
+//
+// The frame's extents can come after the last event the window gets, and
+// a request made while the window system is still moving the window can be
+// lost, so the window is also looked at on a timer, and placed again, a few
+// times at most, until it has stayed on its target for a while.
 class PlaceWhenFramed : public QObject {
   public:
     PlaceWhenFramed(QWidget& window, OuterTarget target, bool resize)
         : QObject(&window), window_(window), target_(std::move(target)), resize_(resize) {
         setObjectName(kPlaceWhenFramed);
         window.installEventFilter(this);
-        // The frame's extents can arrive after the last event the window
-        // gets, as they do on a busy machine: look for them a while too.
         auto* poll = new QTimer(this);
         poll->setInterval(kPollMilliseconds);
-        connect(poll, &QTimer::timeout, this, [this, poll] {
-            if (++polls_ > kPolls)
-                poll->stop();
-            else
-                placeIfFramed();
-        });
+        connect(poll, &QTimer::timeout, this, [this] { check(); });
         poll->start();
     }
 
@@ -83,20 +81,48 @@ class PlaceWhenFramed : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide)
             finish();
-        else if (mayBeFramed(event->type()))
-            placeIfFramed();
+        else if (!placedFramed_ && mayBeFramed(event->type()) && isReady())
+            placeFramed();
         return false;
     }
 
   private:
     static constexpr int kPollMilliseconds = 20;
-    static constexpr int kPolls = 250;
+    static constexpr int kPolls = 250;       // five seconds
+    static constexpr int kSteadyPolls = 10;  // on target this long: done
+    static constexpr int kPlacings = 4;
 
-    void placeIfFramed() {
-        if (done_ || !window_.isVisible() || !isFramed(window_) || !isNormalState(window_))
+    bool isReady() const {
+        return !done_ && window_.isVisible() && isFramed(window_) && isNormalState(window_);
+    }
+
+    bool onTarget() const {
+        const QRect outer = outerRect(window_);
+        const QRect target = target_(outer.size());
+        return outer.topLeft() == target.topLeft() && (!resize_ || outer.size() == target.size());
+    }
+
+    void placeFramed() {
+        placedFramed_ = true;
+        steady_ = 0;
+        if (++placings_ > kPlacings) {
+            finish();
             return;
-        finish();
+        }
         place(window_, target_, resize_, knownFrameMargins(window_));
+    }
+
+    void check() {
+        if (done_)
+            return;
+        if (++polls_ > kPolls) {
+            finish();
+        } else if (isReady()) {
+            if (!placedFramed_ || !onTarget())
+                placeFramed();
+            else if (++steady_ >= kSteadyPolls)
+                finish();
+        }
     }
 
     static bool mayBeFramed(QEvent::Type type) {
@@ -115,6 +141,9 @@ class PlaceWhenFramed : public QObject {
     OuterTarget target_;
     bool resize_;
     int polls_ = 0;
+    int steady_ = 0;
+    int placings_ = 0;
+    bool placedFramed_ = false;
     bool done_ = false;
 };
 
