@@ -3,11 +3,11 @@
 // the plain text, over wall-clock time.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
 #include "cipher/core/recipe.h"
 #include "cipher_reference.h"
+#include "random_text.h"
 
 namespace {
 
@@ -16,14 +16,7 @@ constexpr int kVersion = 2;
 const char* const kPassword = "mot de passe";
 
 const std::string& plainText() {
-    static const std::string text = [] {
-        std::mt19937 rng(1);
-        std::string s(kSize, '\0');
-        for (char& c : s) {
-            c = static_cast<char>(rng());
-        }
-        return s;
-    }();
+    static const std::string text = randomText(kSize);
     return text;
 }
 

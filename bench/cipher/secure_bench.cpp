@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <random>
 #include <string>
 
 #include "cipher/core/secure.h"
+#include "random_text.h"
 
 namespace {
 
@@ -17,14 +17,7 @@ constexpr cipher::secure::Limits kLeastKeyWork{1, 8};
 const char* const kPassword = "mot de passe";
 
 const std::string& plainText() {
-    static const std::string text = [] {
-        std::mt19937 rng(1);
-        std::string s(kSize, '\0');
-        for (char& c : s) {
-            c = static_cast<char>(rng());
-        }
-        return s;
-    }();
+    static const std::string text = randomText(kSize);
     return text;
 }
 
