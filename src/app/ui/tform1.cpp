@@ -17,6 +17,7 @@
 #include "app/ui/tform1_accessible.h"
 #include "app/ui/wintop.h"
 #include "platform/core/centring.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
 #include "settings/ui/window_geometry.h"
 #include "text/ui/text_area.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kDesignedWidth = 473;
 constexpr int kDesignedHeight = 530;
-constexpr int kNoticeOffset = 40;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -168,11 +168,7 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::ShowNotice(const QString& text) {
-    services().showNotice(this, text, noticeCorner());
-}
-
-QPoint TForm1::noticeCorner() const {
-    return frameGeometry().topLeft() + QPoint(kNoticeOffset, kNoticeOffset);
+    services().showNotice(this, text, noticeCorner(*this));
 }
 
 void TForm1::OpenHelpGuide() {

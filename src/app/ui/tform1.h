@@ -195,7 +195,6 @@ class TForm1 : public Form {
     void placeAgainWhenFramed();
     void placeOnFirstExposure(const QEvent* event);
     bool isPlacedAsDesigned() const;
-    QPoint noticeCorner() const;
 
     void readCycleIndexes();
     void loadStartFile();

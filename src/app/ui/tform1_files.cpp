@@ -6,6 +6,7 @@
 #include "app/ui/tform1.h"
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
 #include "text/ui/text_area.h"
 
@@ -103,7 +104,7 @@ void TForm1::Ouvrirlefichier1Click() {
         return;
     }
     if (mo->isModified() && !writeCurrentFile() &&
-        !services().askYesNo(this, kOpenAnyway, noticeCorner())) {
+        !services().askYesNo(this, kOpenAnyway, noticeCorner(*this))) {
         return;
     }
     LoadTextFile(*chosen);
@@ -143,7 +144,7 @@ void TForm1::Sauvegarderletexte1Click() {
 // "Sauvegarder sous..." can still save it.
 void TForm1::FormCloseQuery(bool& canClose) {
     if (mo->isModified() && !writeCurrentFile()) {
-        canClose = services().askYesNo(this, kCloseAnyway, noticeCorner());
+        canClose = services().askYesNo(this, kCloseAnyway, noticeCorner(*this));
     }
     if (canClose) {
         dropJournal();

@@ -10,6 +10,7 @@
 #include "app/core/recovery_journal.h"
 #include "app/ui/tform1.h"
 #include "platform/core/file_error.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
 #include "text/ui/text_area.h"
 
@@ -96,7 +97,7 @@ void TForm1::offerRecovery() {
     if (chosen == orphans.end()) {
         chosen = orphans.begin();
     }
-    const bool recover = services().askYesNo(this, recoveryQuestion(*chosen), noticeCorner());
+    const bool recover = services().askYesNo(this, recoveryQuestion(*chosen), noticeCorner(*this));
     if (closingForSignal_) {
         return;  // the question was dismissed, not answered: asked again next time
     }

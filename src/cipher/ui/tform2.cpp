@@ -13,6 +13,7 @@
 #include "cipher/ui/password_edit.h"
 #include "platform/ui/app_icons.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/services.h"
 #include "text/ui/text_area.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kDefaultVersion = 2;
 // The fourth item takes a second row; the legacy controls stay in place.
 constexpr int kRowHeight = 20;
-constexpr int kNoticeOffset = 40;
 
 const char* const kRefused = "Mot de passe incorrect, ou texte chiffré altéré.";
 const char* const kNotText =
@@ -142,19 +142,15 @@ void TForm2::decrypt(std::string_view password) {
         plain = cipher::decipherAny(mo_.textView(), password, RadioGroup1->ItemIndex());
     }
     if (!plain) {
-        services().showNotice(this, QString::fromUtf8(kRefused), noticeCorner());
+        services().showNotice(this, QString::fromUtf8(kRefused), noticeCorner(*this));
         return;
     }
     const cipher::WipeOnExit wiped(plain->text);
     if (plain->unchecked && !cipher::looksLikeText(plain->text) &&
-        !services().askYesNo(this, QString::fromUtf8(kNotText), noticeCorner())) {
+        !services().askYesNo(this, QString::fromUtf8(kNotText), noticeCorner(*this))) {
         return;
     }
     // One undoable edit: a decryption with the wrong password can be undone.
     mo_.setDeciphered(true);  // kept off the recovery journal
     mo_.replaceAllText(plain->text);
-}
-
-QPoint TForm2::noticeCorner() const {
-    return frameGeometry().topLeft() + QPoint(kNoticeOffset, kNoticeOffset);
 }

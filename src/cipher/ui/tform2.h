@@ -45,6 +45,4 @@ class TForm2 : public Form {
     void runWithPassword(QPushButton* pressed, void (TForm2::*work)(std::string_view));
     void encrypt(std::string_view password);
     void decrypt(std::string_view password);
-    // Where the dialog's boxes open: 40 pixels in from its corner.
-    QPoint noticeCorner() const;
 };

@@ -69,3 +69,8 @@ void showErrorBox(QWidget* owner, const QString& text) {
     prepare(box, text, QMessageBox::Critical);
     box.exec();
 }
+
+QPoint noticeCorner(const QWidget& window) {
+    constexpr int kOffset = 40;
+    return window.frameGeometry().topLeft() + QPoint(kOffset, kOffset);
+}

@@ -12,6 +12,10 @@ class QWidget;
 // negative coordinate leaves that axis centred on the screen.
 QPoint noticePosition(QPoint wanted, QSize size, const QRect& screen);
 
+// Where a window's notices and questions go: 40 pixels in from the top-left
+// corner of its frame.
+QPoint noticeCorner(const QWidget& window);
+
 // OK only, no icon.
 void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft);
 // "&Oui" and "&Non", "&Non" the default; placed as a notice. True for "&Oui".

@@ -11,6 +11,7 @@
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/font_convert.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
 #include "text/ui/glyph_table.h"
@@ -98,8 +99,7 @@ void TextArea::run(const std::function<void()>& call) {
     try {
         call();
     } catch (const text::TextTooLarge& refused) {
-        const QPoint corner = window()->frameGeometry().topLeft() + QPoint(40, 40);
-        services_.showNotice(window(), QString::fromUtf8(refused.what()), corner);
+        services_.showNotice(window(), QString::fromUtf8(refused.what()), noticeCorner(*window()));
     }
     const bool edited = session_.document().revision() != revision;
     const bool moved = session_.caret() != caret || session_.anchor() != anchor;
