@@ -51,5 +51,5 @@ std::optional<int> cycleIndexFromCaption(const std::string& caption) {
 }
 
 std::string notAnIntegerMessage(const std::string& caption) {
-    return "'" + caption + "' n'est pas une valeur enti\xC3\xA8re correcte";
+    return "'" + caption + "' n'est pas une valeur entière correcte";
 }

@@ -13,15 +13,12 @@
 namespace {
 
 const QString kFileFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
-const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
+const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegardé");
 const QString kCloseAnyway =
-    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Fermer quand m\xC3\xAAme ?");
+    QString::fromUtf8("Le texte ne sera pas sauvegardé. Fermer quand même ?");
 const QString kOpenAnyway =
-    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Ouvrir quand m\xC3\xAAme ?");
-const char* const kNeverRead =
-    "Impossible d'\xC3\xA9"
-    "crire « %1 » : ce fichier n'a pas pu \xC3\xAA"
-    "tre lu";
+    QString::fromUtf8("Le texte ne sera pas sauvegardé. Ouvrir quand même ?");
+const char* const kNeverRead = "Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu";
 
 std::vector<std::string> utf8Arguments(const QStringList& arguments) {
     std::vector<std::string> result;

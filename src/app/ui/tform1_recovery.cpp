@@ -32,11 +32,9 @@ QString recoveryQuestion(const OrphanJournal& journal) {
     const QString name = QFileInfo(fromLocal(journal.document)).fileName();
     const QString when =
         QDateTime::fromSecsSinceEpoch(journal.lastWrite).toString("dd/MM/yyyy HH:mm");
-    return QString::fromUtf8("Scrivane s'est arr\xC3\xAAt\xC3\xA9 sans sauvegarder \xC2\xAB ") +
-           name + QString::fromUtf8(" \xC2\xBB (modifications du ") + when +
-           QString::fromUtf8(
-               "). R\xC3\xA9"
-               "cup\xC3\xA9rer le texte ?");
+    return QString::fromUtf8("Scrivane s'est arrêté sans sauvegarder « ") + name +
+           QString::fromUtf8(" » (modifications du ") + when +
+           QString::fromUtf8("). Récupérer le texte ?");
 }
 
 }  // namespace
@@ -108,10 +106,9 @@ void TForm1::offerRecovery() {
     const std::optional<std::string> recovered = recoverJournal(chosen->path);
     const QString name = QFileInfo(fromLocal(chosen->document)).fileName();
     if (!recovered) {
-        ShowNotice(QString::fromUtf8("Le texte de \xC2\xAB ") + name +
-                   QString::fromUtf8(" \xC2\xBB ne peut pas \xC3\xAAtre r\xC3\xA9"
-                                     "cup\xC3\xA9r\xC3\xA9"
-                                     " : son fichier a chang\xC3\xA9 depuis."));
+        ShowNotice(
+            QString::fromUtf8("Le texte de « ") + name +
+            QString::fromUtf8(" » ne peut pas être récupéré : son fichier a changé depuis."));
         QFile::remove(fromLocal(chosen->path));
         return;
     }

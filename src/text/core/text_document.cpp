@@ -8,7 +8,7 @@
 namespace text {
 
 TextTooLarge::TextTooLarge()
-    : std::length_error("Le texte d\xC3\xA9passerait la taille maximale de " +
+    : std::length_error("Le texte dépasserait la taille maximale de " +
                         std::to_string(kLargestText >> 20) + " Mo") {}
 
 // The line starts are found first: they tell, almost for free, whether the
