@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
         tail -n 40 "$log"
     fi
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-    coverage="$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)"
+    coverage="$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)"
     echo "$target: ${runs:-?} executions, ${coverage:-no coverage line}, $verdict"
 done
 
