@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "app/ui/document_file.h"
 #include "cipher/core/recipe.h"
 #include "cipher/ui/password_edit.h"
 #include "cipher/ui/tform2.h"
@@ -155,8 +156,9 @@ BENCHMARK(BM_Encrypter10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Save50MB(benchmark::State& state) {
     TextArea& mo = frenchArea(50);
     const QString path = QDir::temp().filePath(QStringLiteral("scrivane-bench-save.txt"));
+    DocumentFile document(services(), mo, mo);
     for (auto _ : state) {
-        mo.saveFile(path);
+        document.save(path);
     }
     QFile::remove(path);
     state.SetBytesProcessed(state.iterations() * mo.textLength());
