@@ -64,6 +64,24 @@ const std::vector<FormCase>& formCases() {
         {"Cyrillic", "Мир", kCp1252Crlf, true, "Мир", 6, "\r\n", "Мир\r\n"},
         {"invalid UTF-8", "caf\xE9\nth\xE9\n", kCp1252Lf, false, "caf\xE9\r\nth\xE9\r\n", 6, "\r\n",
          "caf\xE9\n\nth\xE9\n"},
+        {"a mark, then no UTF-8",
+         "\xEF\xBB\xBF"
+         "\xC3\xA9t\xC3\xA9 \xFF\n",
+         kCp1252Lf, false,
+         "\xEF\xBB\xBF"
+         "\xC3\xA9t\xC3\xA9 \xFF\r\n",
+         3, "a",
+         "\xEF\xBB\xBF"
+         "a\xC3\xA9t\xC3\xA9 \xFF\n"},
+        {"a mark, then U+202F",
+         "\xEF\xBB\xBF"
+         "\xC3\xA9\xE2\x80\xAF\n",
+         kCp1252Lf, true,
+         "\xEF\xBB\xBF"
+         "\xC3\xA9\xE2\x80\xAF\r\n",
+         0, "",
+         "\xEF\xBB\xBF"
+         "\xC3\xA9\xE2\x80\xAF\n"},
         {"overlong form", "\xC0\xA9\r\n", kCp1252Crlf, false, "\xC0\xA9\r\n", 2, "x",
          "\xC0\xA9x\r\n"},
         {"mixed breaks made CR LF", "a\nb\r\nc\rd", kCp1252Crlf, false, "a\r\nb\r\nc\r\nd", 10, "x",
