@@ -9,8 +9,10 @@
 #include "app/core/recovery_journal.h"
 #include "app/core/recovery_offer.h"
 #include "app/ui/document_file.h"
+#include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "platform/ui/services.h"
+#include "text/core/text_document.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -25,6 +27,16 @@ std::string localPath(const QString& path) {
 
 QString fromLocal(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The recovered text goes back to its file in the file's own form; a file
+// gone since is a new file.
+text::FileForm formOfFile(const std::string& path) {
+    try {
+        return text::recogniseForm(readFileBytes(path, text::kLargestText)).form;
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 QString documentName(const OrphanJournal& journal) {
@@ -114,6 +126,7 @@ void DocumentFile::recover(const OrphanJournal& journal) {
         return;
     }
     adopt(fromLocal(journal.document), true);
+    form_ = formOfFile(journal.document);
     text_.loadText(*recovered);
     text_.setModified(true);
     journal_->keepWholeText();

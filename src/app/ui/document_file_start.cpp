@@ -1,4 +1,5 @@
 // The start file: the command line's, else the last one, else the default.
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/core/start_file.h"
@@ -24,7 +25,8 @@ bool fileExists(const std::string& path) {
 
 void DocumentFile::openAtStart(const QStringList& arguments, const QString& lastFile) {
     const StartFileInputs inputs{utf8Arguments(arguments), services_.executablePath().toStdString(),
-                                 lastFile.toStdString(), services_.defaultTextPath().toStdString()};
+                                 lastFile.toStdString(), services_.defaultTextPath().toStdString(),
+                                 QDir::currentPath().toStdString()};
     bool opened = false;
     for (const StartFile& file : startFiles(inputs, fileExists)) {
         const QString path = QString::fromStdString(file.path);
