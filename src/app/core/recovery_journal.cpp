@@ -13,7 +13,7 @@
 #include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "platform/core/system_reason.h"
-#include "text/core/line_breaks.h"
+#include "text/core/file_form.h"
 
 namespace {
 
@@ -247,10 +247,8 @@ std::optional<std::string> recoverJournal(const std::string& journalPath) {
         }
         std::string base;
         if (!content->fullCopy && content->base.fromFile) {
-            base = readFileBytes(content->base.document, text::kLargestText);
-            if (!text::hasOnlyCrlfBreaks(base)) {
-                base = text::withCrlfBreaks(base);
-            }
+            // The text was the file read in its own form.
+            base = text::decodeFile(readFileBytes(content->base.document, text::kLargestText)).text;
         }
         // A base that changed since would mix two texts: nothing rather.
         if (!content->fullCopy && text::textChecksum(base) != content->base.checksum) {

@@ -1,0 +1,55 @@
+// The start file: the command line's, else the last one, else the default.
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/core/start_file.h"
+#include "app/ui/document_file.h"
+#include "platform/ui/services.h"
+#include "text/ui/text_area.h"
+
+namespace {
+
+std::vector<std::string> utf8Arguments(const QStringList& arguments) {
+    std::vector<std::string> result;
+    for (const QString& argument : arguments) {
+        result.push_back(argument.toStdString());
+    }
+    return result;
+}
+
+bool fileExists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+}  // namespace
+
+void DocumentFile::openAtStart(const QStringList& arguments, const QString& lastFile) {
+    const StartFileInputs inputs{utf8Arguments(arguments), services_.executablePath().toStdString(),
+                                 lastFile.toStdString(), services_.defaultTextPath().toStdString(),
+                                 QDir::currentPath().toStdString()};
+    bool opened = false;
+    for (const StartFile& file : startFiles(inputs, fileExists)) {
+        const QString path = QString::fromStdString(file.path);
+        adopt(path, false);
+        if (!file.load || tryLoadAtStart(path)) {
+            opened = true;
+            break;
+        }
+    }
+    // Even the default file could not be read: it stays named, never written.
+    unread_ = !opened;
+    offerRecovery();
+}
+
+bool DocumentFile::tryLoadAtStart(const QString& path) {
+    try {
+        load(path);
+    } catch (const std::exception& error) {
+        text_.loadText({});
+        text_.setModified(false);
+        showNotice(QString::fromUtf8(error.what()));
+        return false;
+    }
+    takeAsSaved(path, true);
+    return true;
+}
