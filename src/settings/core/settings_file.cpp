@@ -71,6 +71,14 @@ std::optional<std::string> codePageLine(std::string_view line) {
     return bytes;
 }
 
+// UTF-8 text as the file holds it: a first line that starts with the
+// byte-order mark gets one more, since the reader drops one.
+std::string markedForReading(std::string text) {
+    if (text.starts_with(kUtf8Mark))
+        text.insert(0, kUtf8Mark);
+    return text;
+}
+
 bool isBlankLine(std::string_view text) {
     return trimBlanks(text).empty();
 }
@@ -232,7 +240,7 @@ std::string SettingsFile::fileBytes() const {
     for (const Line& line : lines_) {
         const std::optional<std::string> codePage = codePageLine(line.text);
         if (!codePage)
-            return contents();
+            return markedForReading(contents());
         bytes.append(*codePage).append("\r\n");
     }
     return bytes;
