@@ -14,10 +14,16 @@ bool isControl(QKeyEvent* event) {
     return mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
 }
 
-// Text a key types: no control characters, no Ctrl shortcuts.
+// Alt alone makes a key a command key, even though the window has none.
+bool isAlt(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier);
+}
+
+// Text a key types: no control characters, no Ctrl or Alt shortcuts.
 bool typesText(QKeyEvent* event) {
     const QString text = event->text();
-    if (text.isEmpty() || isControl(event)) {
+    if (text.isEmpty() || isControl(event) || isAlt(event)) {
         return false;
     }
     return std::all_of(text.begin(), text.end(),
