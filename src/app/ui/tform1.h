@@ -183,7 +183,7 @@ class TForm1 : public Form {
     void toggleStyle(bool FontSpec::*flag);
     void stepFontSize(int step);
     void chooseFont();
-    void nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor));
+    void nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor), TColor otherSide);
     void setFontColor(TColor color);
     void setBackColor(TColor color);
     void openHelpFile(const QString& path);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include "app/core/enum_order.h"
 #include "app/core/font_size.h"
 #include "app/ui/tform1.h"
+#include "platform/ui/color_convert.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
 #include "text/ui/text_area.h"
@@ -115,16 +117,19 @@ void TForm1::chooseFont() {
 }
 
 void TForm1::NextFontColor() {
-    nextColor(FontColorIndex, CoulFont, &TForm1::setFontColor);
+    nextColor(FontColorIndex, CoulFont, &TForm1::setFontColor, mo->background());
 }
 
 void TForm1::NextBackColor() {
-    nextColor(BackColorIndex, CoulFd, &TForm1::setBackColor);
+    nextColor(BackColorIndex, CoulFd, &TForm1::setBackColor, mo->fontSpec().color);
 }
 
-// The cycle never looks at the current colour, only at its own index.
-void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor)) {
-    index = nextCycleIndex(index);
+// The cycle looks at its own index, and at the other side's colour only so
+// as never to show the text in its background's colour.
+void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor),
+                       TColor otherSide) {
+    const TColor shown = fromQColor(toQColor(otherSide, QApplication::palette(mo)));
+    index = nextCycleIndexAvoiding(index, shown);
     caption->setText(QString::number(index));
     if (isCycleIndex(index)) {
         (this->*apply)(cycleColor(index));
