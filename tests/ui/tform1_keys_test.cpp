@@ -230,14 +230,20 @@ TEST_F(KeysTest, F8AndF9StepOnePointWithoutBoundAtZero) {
 }
 
 // The wheel with Ctrl is F9 (away from the user) and F8 (towards), notch by
-// notch, so the size is kept in the settings as theirs is.
+// notch, so the size is kept in the settings as theirs is; a touchpad's half
+// notches add up; without Ctrl the wheel scrolls.
 TEST_F(KeysTest, CtrlWheelStepsTheFontSizeAsF8AndF9Do) {
     start();
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += "ligne\r\n";
+    }
+    form->mo->loadText(lines);
     const int size = form->mo->fontSpec().size();
-    const auto wheel = [&](int delta) {
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         const QPointF at(20, 20);
         QWheelEvent event(at, form->mo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->mo->viewport(), &event);
     };
     wheel(120);
@@ -246,6 +252,14 @@ TEST_F(KeysTest, CtrlWheelStepsTheFontSizeAsF8AndF9Do) {
     press(Qt::Key_F8);
     wheel(-120);
     EXPECT_EQ(form->mo->fontSpec().size(), size);
+    wheel(60);  // half a notch: nothing yet
+    EXPECT_EQ(form->mo->fontSpec().size(), size);
+    wheel(60);
+    EXPECT_EQ(form->mo->fontSpec().size(), size + 1);
+    EXPECT_EQ(form->mo->firstVisibleRow(), 0);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_GT(form->mo->firstVisibleRow(), 0);
+    EXPECT_EQ(form->mo->fontSpec().size(), size + 1);
     EXPECT_EQ(services.beeps, 0);
 }
 

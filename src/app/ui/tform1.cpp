@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/core/caption.h"
@@ -57,9 +58,6 @@ void TForm1::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mo);
-    // Ctrl+wheel is F8 / F9.
-    connect(mo, &TextArea::fontSizeStepRequested, this,
-            [this](int step) { guard([this, step] { stepFontSize(step); }); });
 
     CoulFont = new QLabel(this);
     CoulFont->setObjectName("CoulFont");
@@ -133,12 +131,17 @@ void TForm1::placeOnFirstExposure(const QEvent* event) {
     }
 }
 
-// Watched: the native window until its first exposure, and the text area,
-// whose own key handler runs after the window's (key preview).
+// Watched: the native window until its first exposure, the wheel over the
+// text, and the text area, whose own key handler runs after the window's
+// (key preview).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         placeOnFirstExposure(event);
         return false;
+    }
+    if (watched == mo->viewport() && event->type() == QEvent::Wheel &&
+        moWheel(static_cast<QWheelEvent*>(event))) {
+        return true;
     }
     const bool stopped = Form::eventFilter(watched, event);
     if (watched == mo && event->type() == QEvent::KeyPress) {

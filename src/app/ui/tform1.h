@@ -16,6 +16,7 @@ class QAction;
 class QTimer;
 class RecoveryJournal;
 class QKeyEvent;
+class QWheelEvent;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -158,6 +159,9 @@ class TForm1 : public Form {
     // the text area's; neither swallows the key.
     void FormKeyDown(QKeyEvent* event) override;
     void moKeyDown(QKeyEvent* event);
+    // The wheel over the text: true when the key table gave its notches a
+    // command, which then ran instead of a scroll.
+    bool moWheel(const QWheelEvent* event);
 
     // Gives `mo` a font; false when the text area cannot take it. A seam for
     // tests of the failure path.
@@ -169,6 +173,7 @@ class TForm1 : public Form {
   private:
     void createControls();
     void createMenu();
+    void showKey(QAction* action, MenuEntry entry);
     // The menu at a point of the text area, with the spelling entries of
     // the word there.
     void popupMenuAt(QPoint viewportPoint);
@@ -231,6 +236,7 @@ class TForm1 : public Form {
     bool closingForSignal_ = false;  // a signal asked for the close
     QRect designed_;                 // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
+    int wheelAngle_ = 0;  // the wheel turned with a command's keys, less than a notch
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;
     Form* form11_ = nullptr;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/core/enum_order.h"
+#include "app/ui/qt_keys.h"
 #include "app/ui/tform1.h"
 #include "platform/core/file_names.h"
 #include "platform/ui/busy_cursor.h"
@@ -91,6 +92,7 @@ void TForm1::createMenu() {
         action->setObjectName(info.name);
         action->setIconVisibleInMenu(true);
         this->*binding.action = action;
+        showKey(action, info.entry);
         // The spelling entry is an on/off state, which the settings also set.
         const bool checkable = info.entry == MenuEntry::Vrificationorthographique1;
         action->setCheckable(checkable);
@@ -102,16 +104,21 @@ void TForm1::createMenu() {
         }
     }
     PopupMenu1->setToolTipsVisible(true);
-    // Ctrl+P works with the menu closed too.
-    Imprimer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Imprimer1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Imprimer1);
     spelling = new Spelling(
         *mo, [this](const QString& text) { ShowNotice(text); }, this);
     connectHandler(PopupMenu1, &QMenu::aboutToShow, [this] { PopupMenu1Popup(); });
     mo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenuAt(at); });
+}
+
+// The key shows at the entry's right; it runs through the window's key
+// handler alone: an action only in a popup menu, and in no window, never
+// takes its shortcut.
+void TForm1::showKey(QAction* action, MenuEntry entry) {
+    if (const std::optional<KeyBinding> key = menuKey(entry)) {
+        action->setShortcut(keySequenceOf(*key));
+    }
 }
 
 void TForm1::popupMenuAt(QPoint viewportPoint) {

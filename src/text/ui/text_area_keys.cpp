@@ -1,5 +1,7 @@
 // The text area's keys: commands, caret moves (Shift extends the
-// selection), erasing and typing.
+// selection), erasing and typing. These editing keys are the text library's
+// own table; the main window's command keys are all in its key table
+// (app/core/key_table), which this library cannot see.
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
