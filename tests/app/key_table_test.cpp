@@ -33,18 +33,17 @@ TEST_P(KeyTableTest, GivesTheRowsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, KeyTableTest,
-    testing::Values(KeyCase{K::F1, kNone, C::OpenHelpGuide}, KeyCase{K::F2, kCtrl, C::OpenExeHelp},
-                    KeyCase{K::F3, kShift, C::FindWithSelection},
-                    KeyCase{K::F4, kNone, C::ReplaceWithSelection},
-                    KeyCase{K::F5, kNone, C::NextFontColor},
-                    KeyCase{K::F5, kCtrl, C::NextBackColor}, KeyCase{K::F3, kNone, C::FindNext},
-                    KeyCase{K::F6, kNone, C::ToggleBold}, KeyCase{K::F7, kNone, C::ToggleItalic},
-                    KeyCase{K::F8, kNone, C::SmallerFont}, KeyCase{K::F9, kNone, C::LargerFont},
-                    KeyCase{K::F11, kNone, C::FontDialog},
-                    KeyCase{K::F12, kNone, C::ToggleStayOnTop},
-                    KeyCase{K::F12, kShift, C::Rot13Whole}, KeyCase{K::P, kCtrl, C::Print},
-                    KeyCase{K::WheelAway, kCtrl, C::LargerFont},
-                    KeyCase{K::WheelTowards, kCtrl, C::SmallerFont}));
+    testing::Values(
+        KeyCase{K::F1, kNone, C::OpenHelpGuide}, KeyCase{K::F2, kCtrl, C::OpenExeHelp},
+        KeyCase{K::F3, kShift, C::FindWithSelection},
+        KeyCase{K::F4, kNone, C::ReplaceWithSelection}, KeyCase{K::F5, kNone, C::NextFontColor},
+        KeyCase{K::F5, kCtrl, C::NextBackColor}, KeyCase{K::F3, kNone, C::FindNext},
+        KeyCase{K::F6, kNone, C::ToggleBold}, KeyCase{K::F7, kNone, C::ToggleItalic},
+        KeyCase{K::F8, kNone, C::SmallerFont}, KeyCase{K::F9, kNone, C::LargerFont},
+        KeyCase{K::F11, kNone, C::FontDialog}, KeyCase{K::F12, kNone, C::ToggleStayOnTop},
+        KeyCase{K::F12, kShift, C::Rot13Whole}, KeyCase{K::P, kCtrl, C::Print},
+        KeyCase{K::F10, kShift, C::ContextMenu}, KeyCase{K::WheelAway, kCtrl, C::LargerFont},
+        KeyCase{K::WheelTowards, kCtrl, C::SmallerFont}));
 
 INSTANTIATE_TEST_SUITE_P(
     NoCommand, KeyTableTest,
@@ -56,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{K::F6, kCtrl, C::None}, KeyCase{K::F7, kCtrl, C::None},
                     KeyCase{K::F8, kCtrl, C::None}, KeyCase{K::F9, kCtrl, C::None},
                     KeyCase{K::F10, kNone, C::None}, KeyCase{K::F10, kCtrl, C::None},
-                    KeyCase{K::F11, kCtrl, C::None}, KeyCase{K::F12, kCtrl, C::None},
-                    KeyCase{K::F12, kCtrlShift, C::None}, KeyCase{K::F5, kAlt, C::None},
-                    KeyCase{K::F12, {true, false, true}, C::None}, KeyCase{K::P, kNone, C::None},
-                    KeyCase{K::P, {false, true, true}, C::None},
+                    KeyCase{K::F10, {true, false, true}, C::None}, KeyCase{K::F11, kCtrl, C::None},
+                    KeyCase{K::F12, kCtrl, C::None}, KeyCase{K::F12, kCtrlShift, C::None},
+                    KeyCase{K::F5, kAlt, C::None}, KeyCase{K::F12, {true, false, true}, C::None},
+                    KeyCase{K::P, kNone, C::None}, KeyCase{K::P, {false, true, true}, C::None},
                     KeyCase{K::WheelAway, kNone, C::None},
                     KeyCase{K::WheelTowards, kShift, C::None}, KeyCase{K::Other, kNone, C::None}));
 

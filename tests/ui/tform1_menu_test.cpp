@@ -1,6 +1,7 @@
 // The right-click menu: its entries, when they are enabled, what they do.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include "tform1_fixture.h"
@@ -199,6 +200,44 @@ TEST_F(MenuTest, QuitClosesTheWindow) {
     start();
     form->Quitter1->trigger();
     EXPECT_FALSE(form->isVisible());
+}
+
+// Where the menu opened, closed again.
+QPoint menuOpenedAt(TForm1& form) {
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    const QPoint at = form.PopupMenu1->pos();
+    form.PopupMenu1->close();
+    return at;
+}
+
+// Shift+F10, the desktop's key for a context menu, opens the right-click
+// menu at the caret as the Menu key does; F10 alone opens nothing.
+TEST_F(MenuTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaret) {
+    start();
+    form->move(0, 0);
+    form->mo->loadText("Bonjour\r\ntout le monde");
+    form->mo->select(12, 0);
+    const QPoint caret = form->mo->caretRect().center();
+    emit form->mo->customContextMenuRequested(caret);  // a right-click there
+    const QPoint expected = menuOpenedAt(*form);
+    EXPECT_EQ(expected.x(), form->mo->viewport()->mapToGlobal(caret).x());
+
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menuOpenedAt(*form), expected);
+    // The Menu key, as the desktop sends it to the focused widget: a
+    // keyboard request at the middle of the input method's caret rectangle.
+    const QPoint imCaret = form->mo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, imCaret, form->mo->mapToGlobal(imCaret));
+    QApplication::sendEvent(form->mo, &menuKey);
+    EXPECT_EQ(menuOpenedAt(*form), expected);
+
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ShiftModifier | Qt::AltModifier,
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        press(Qt::Key_F10, modifiers);
+        EXPECT_FALSE(form->PopupMenu1->isVisible()) << modifiers.toInt();
+    }
+    EXPECT_EQ(text(), "Bonjour\r\ntout le monde");
 }
 
 }  // namespace

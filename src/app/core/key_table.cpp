@@ -26,6 +26,7 @@ constexpr std::array kRows = {
     KeyBinding{K::F11, false, false, C::FontDialog, kWindow, kNoEntry},
     KeyBinding{K::F12, false, false, C::ToggleStayOnTop, kWindow, kNoEntry},
     KeyBinding{K::F12, true, false, C::Rot13Whole, kWindow, kNoEntry},
+    KeyBinding{K::F10, true, false, C::ContextMenu, kWindow, kNoEntry},
     KeyBinding{K::P, false, true, C::Print, kWindow, MenuEntry::Imprimer1},
     KeyBinding{K::WheelAway, false, true, C::LargerFont, kWindow, kNoEntry},
     KeyBinding{K::WheelTowards, false, true, C::SmallerFont, kWindow, kNoEntry},

@@ -2,7 +2,9 @@
 // The one table of the main window's command keys: each key with its
 // modifiers, the command it gives, whose handler tests it, and the menu entry
 // that shows it at its right. The window's function keys, F2 of the text
-// area, Ctrl+P and the wheel with Ctrl are all here; the text area's editing
+// area, Ctrl+P, Shift+F10 and the wheel with Ctrl are all here (the Menu key
+// comes as the desktop's request for a context menu, not as a key); the text
+// area's editing
 // keys (arrows, Ctrl+C, Ctrl+Z...) are the text library's own, in
 // text/ui/text_area_keys.cpp, since that library sits below this one.
 #include <optional>
@@ -54,9 +56,10 @@ enum class KeyCommand {
     Rot13Whole,
     InsertDate,
     Print,
+    ContextMenu,  // the right-click menu, at the caret
 };
 
-inline constexpr int kKeyCommandCount = static_cast<int>(KeyCommand::Print) + 1;
+inline constexpr int kKeyCommandCount = static_cast<int>(KeyCommand::ContextMenu) + 1;
 
 // The window's handler sees every key first (key preview), then the text
 // area's; neither swallows the key.

@@ -3,6 +3,7 @@
 #include "app/core/recovery_journal.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -138,6 +139,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         placeOnFirstExposure(event);
         return false;
+    }
+    // The Menu key comes as this request, at a point of the text area
+    // rather than of its view: it opens the menu as Shift+F10 does.
+    if (watched == mo && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        guard([this] { openMenuAtCaret(); });
+        return true;
     }
     if (watched == mo->viewport() && event->type() == QEvent::Wheel &&
         moWheel(static_cast<QWheelEvent*>(event))) {

@@ -177,6 +177,8 @@ class TForm1 : public Form {
     // The menu at a point of the text area, with the spelling entries of
     // the word there.
     void popupMenuAt(QPoint viewportPoint);
+    // The menu the keyboard asks for (Shift+F10, the Menu key): at the caret.
+    void openMenuAtCaret();
     // The modeless find and replace dialogs; called once by FormCreate.
     void createSearchDialogs();
     // Points FormStorage1 at the settings file with the stored properties;

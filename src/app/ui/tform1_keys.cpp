@@ -81,6 +81,7 @@ void TForm1::runKeyCommand(KeyCommand command) {
         {C::Rot13Whole, [](TForm1& f) { f.Rot13Whole(); }},
         {C::InsertDate, [](TForm1& f) { f.insertDate(); }},
         {C::Print, [](TForm1& f) { f.Imprimer1Click(); }},
+        {C::ContextMenu, [](TForm1& f) { f.openMenuAtCaret(); }},
     }};
     static_assert(followsEnum(actions, &KeyAction::command));
     actions[static_cast<std::size_t>(command)].run(*this);

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "app/core/enum_order.h"
@@ -124,6 +125,14 @@ void TForm1::showKey(QAction* action, MenuEntry entry) {
 void TForm1::popupMenuAt(QPoint viewportPoint) {
     spelling->prepareMenuAt(*PopupMenu1, viewportPoint);
     PopupMenu1->popup(mo->viewport()->mapToGlobal(viewportPoint));
+}
+
+// A caret scrolled out of view gives the nearest point of the view.
+void TForm1::openMenuAtCaret() {
+    const QRect view = mo->viewport()->rect();
+    const QPoint caret = mo->caretRect().center();
+    popupMenuAt({std::clamp(caret.x(), view.left(), view.right()),
+                 std::clamp(caret.y(), view.top(), view.bottom())});
 }
 
 QAction* TForm1::menuAction(MenuEntry entry) const {
