@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QStyleOptionMenuItem>
+#include <map>
 
+#include "editor/ui/find_dialog.h"
+#include "editor/ui/replace_dialog.h"
 #include "tform1_fixture.h"
 
 namespace {
@@ -238,6 +243,56 @@ TEST_F(MenuTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaret) {
         EXPECT_FALSE(form->PopupMenu1->isVisible()) << modifiers.toInt();
     }
     EXPECT_EQ(text(), "Bonjour\r\ntout le monde");
+}
+
+// How any menu draws an action: the style option it gives the action.
+class MenuProbe : public QMenu {
+  public:
+    using QMenu::initStyleOption;
+};
+
+QStyleOptionMenuItem drawnAs(QAction* action) {
+    MenuProbe probe;
+    probe.addAction(action);
+    QStyleOptionMenuItem option;
+    probe.initStyleOption(&option, action);
+    return option;
+}
+
+// An entry with a key shows it at its right, after a tab, as menus do; the
+// caption itself is unchanged, and the key still runs through the window's
+// key handler alone: the entry's action is never triggered by it.
+TEST_F(MenuTest, EntriesShowTheirKeysAtTheRight) {
+    start();
+    form->mo->loadText("Bonjour");
+    const std::map<QAction*, QKeySequence> keys = {
+        {form->Chercher1, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+        {form->ChercheretRemplacer1, QKeySequence(Qt::Key_F4)},
+        {form->Imprimer1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (QAction* action : form->PopupMenu1->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const auto key = keys.find(action);
+        const QString shown =
+            key == keys.end()
+                ? action->text()
+                : action->text() + '\t' + key->second.toString(QKeySequence::NativeText);
+        EXPECT_EQ(drawnAs(action).text, shown);
+        EXPECT_FALSE(action->text().contains('\t'));
+    }
+    QSignalSpy find(form->Chercher1, &QAction::triggered);
+    QSignalSpy replace(form->ChercheretRemplacer1, &QAction::triggered);
+    press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_TRUE(form->FindDialog1->isVisible());
+    press(Qt::Key_F4);
+    EXPECT_TRUE(form->ReplaceDialog1->isVisible());
+    QSignalSpy print(form->Imprimer1, &QAction::triggered);
+    services.printAnswers.push_back(std::nullopt);
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(services.printRequests.size(), 1u);
+    EXPECT_EQ(find.count() + replace.count() + print.count(), 0);
 }
 
 }  // namespace

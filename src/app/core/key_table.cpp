@@ -14,8 +14,9 @@ constexpr std::nullopt_t kNoEntry = std::nullopt;
 constexpr std::array kRows = {
     KeyBinding{K::F1, false, false, C::OpenHelpGuide, kWindow, kNoEntry},
     KeyBinding{K::F2, false, true, C::OpenExeHelp, kWindow, kNoEntry},
-    KeyBinding{K::F3, true, false, C::FindWithSelection, kWindow, kNoEntry},
-    KeyBinding{K::F4, false, false, C::ReplaceWithSelection, kWindow, kNoEntry},
+    KeyBinding{K::F3, true, false, C::FindWithSelection, kWindow, MenuEntry::Chercher1},
+    KeyBinding{K::F4, false, false, C::ReplaceWithSelection, kWindow,
+               MenuEntry::ChercheretRemplacer1},
     KeyBinding{K::F5, false, false, C::NextFontColor, kWindow, kNoEntry},
     KeyBinding{K::F5, false, true, C::NextBackColor, kWindow, kNoEntry},
     KeyBinding{K::F3, false, false, C::FindNext, kWindow, kNoEntry},

@@ -119,6 +119,7 @@ void TForm1::createMenu() {
 void TForm1::showKey(QAction* action, MenuEntry entry) {
     if (const std::optional<KeyBinding> key = menuKey(entry)) {
         action->setShortcut(keySequenceOf(*key));
+        action->setShortcutVisibleInContextMenu(true);
     }
 }
 
