@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <map>
@@ -293,6 +294,28 @@ TEST_F(MenuTest, EntriesShowTheirKeysAtTheRight) {
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(services.printRequests.size(), 1u);
     EXPECT_EQ(find.count() + replace.count() + print.count(), 0);
+}
+
+// Spell checking is on or off: the menu draws a check box for it, which a
+// style draws only for an entry without a picture (with one, only a faint
+// frame around the picture tells the state).
+TEST_F(MenuTest, SpellCheckingShowsItsStateAsACheckMark) {
+    start();
+    QAction* spelling = form->Vrificationorthographique1;
+    const QSignalBlocker noDictionaryHere(spelling);  // only the state is looked at
+    spelling->setChecked(true);
+    QStyleOptionMenuItem option = drawnAs(spelling);
+    EXPECT_EQ(option.checkType, QStyleOptionMenuItem::NonExclusive);
+    EXPECT_TRUE(option.checked);
+    EXPECT_TRUE(option.icon.isNull());
+    spelling->setChecked(false);
+    EXPECT_FALSE(drawnAs(spelling).checked);
+    // Every other entry keeps its picture.
+    for (QAction* action : form->PopupMenu1->actions()) {
+        if (!action->isSeparator() && action != spelling) {
+            EXPECT_FALSE(drawnAs(action).icon.isNull()) << action->text().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -91,12 +91,14 @@ void TForm1::createMenu() {
             QIcon::fromTheme(binding.themeIcon, style()->standardIcon(binding.fallback));
         QAction* action = PopupMenu1->addAction(icon, QString::fromUtf8(info.caption));
         action->setObjectName(info.name);
-        action->setIconVisibleInMenu(true);
         this->*binding.action = action;
         showKey(action, info.entry);
         // The spelling entry is an on/off state, which the settings also set.
+        // Its state shows as a check mark, which styles draw only where the
+        // entry shows no picture.
         const bool checkable = info.entry == MenuEntry::Vrificationorthographique1;
         action->setCheckable(checkable);
+        action->setIconVisibleInMenu(!checkable);
         const auto run = [this, handler = binding.handler] { (this->*handler)(); };
         if (checkable) {
             connectHandler(action, &QAction::toggled, run);
