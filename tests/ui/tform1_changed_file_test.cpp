@@ -173,6 +173,8 @@ TEST_F(ChangedFileTest, SaveAskedByTheUserAsksTheSame) {
     form->Sauvegarderletexte1->trigger();
     EXPECT_EQ(readBytes(notes), "version de l'autre programme\r\n");
     EXPECT_TRUE(form->mo->isModified());
+    focusBack();
+    EXPECT_TRUE(services.notices.empty()) << "the question told it already";
     form->Sauvegarderletexte1->trigger();
     EXPECT_EQ(readBytes(notes), "Xun\r\ndeux\r\ntrois");
     EXPECT_FALSE(form->mo->isModified());

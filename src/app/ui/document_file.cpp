@@ -1,5 +1,6 @@
 #include "app/ui/document_file.h"
 
+#include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 
 #include <QFile>
@@ -125,7 +126,9 @@ void DocumentFile::saveForSession() {
 
 DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk) {
     savedTo_ = fileName_;
-    if (!unread_ && changedOnDisk()) {
+    const FileLook now = lookAtFile(localPath(fileName_));
+    if (!unread_ && fileChange(known_, now) == FileChange::Changed) {
+        noticed_ = now;  // the question says as much as the notice
         const ChangedFileChoice choice =
             canAsk ? askAboutChangedFile() : ChangedFileChoice::KeepBoth;
         if (choice == ChangedFileChoice::Cancel) {

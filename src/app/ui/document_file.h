@@ -87,7 +87,6 @@ class DocumentFile : public QObject {
     bool writeCurrentFile();
     // The file as this look finds it becomes the one the text matches.
     void rememberFile();
-    bool changedOnDisk() const;
     enum class ChangedFileChoice { Replace, KeepBoth, Cancel };
     ChangedFileChoice askAboutChangedFile();
     SaveOutcome writeKeptCopy(bool canTell);

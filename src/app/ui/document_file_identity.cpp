@@ -42,10 +42,6 @@ void DocumentFile::rememberFile() {
     noticed_ = {};
 }
 
-bool DocumentFile::changedOnDisk() const {
-    return fileChange(known_, lookAtFile(localPath(fileName_))) == FileChange::Changed;
-}
-
 DocumentFile::ChangedFileChoice DocumentFile::askAboutChangedFile() {
     const QString question =
         QStringLiteral(
