@@ -36,8 +36,43 @@ std::string uniqueName(const std::string& folder, const char* suffix) {
            std::to_string(generator() % 1000000000u) + suffix;
 }
 
-std::int64_t nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+constexpr std::uint64_t kNotRecorded = 0;
+constexpr std::uint64_t kRecordedFile = 1;
+constexpr std::uint64_t kRecordedMissing = 2;
+
+// A base for the text, the file at document as `file` found it: replayed
+// on that file when it is one and a text is given, else on the empty text.
+text::JournalBase baseOf(const std::string& document, const FileLook& file,
+                         std::optional<std::string_view> text) {
+    const bool isFile = file.kind == FileLook::Kind::File;
+    text::JournalBase base{document,
+                           isFile && text.has_value(),
+                           isFile ? file.identity.size : 0,
+                           isFile ? file.identity.modified : 0,
+                           text::textChecksum({}),
+                           0};
+    if (base.fromFile) {
+        base.checksum = text::textChecksum(*text);
+        base.textSize = text->size();
+    }
+    base.fileState = isFile                                 ? kRecordedFile
+                     : file.kind == FileLook::Kind::Missing ? kRecordedMissing
+                                                            : kNotRecorded;
+    base.fileDevice = file.identity.device;
+    base.fileInode = file.identity.inode;
+    return base;
+}
+
+FileLook lookOf(const text::JournalBase& base) {
+    switch (base.fileState) {
+        case kRecordedFile:
+            return {FileLook::Kind::File,
+                    {base.fileDevice, base.fileInode, base.fileSize, base.fileTime}};
+        case kRecordedMissing:
+            return {FileLook::Kind::Missing, {}};
+        default:
+            return {};
+    }
 }
 
 bool endsWith(const std::string& name, std::string_view suffix) {
@@ -80,8 +115,9 @@ void RecoveryJournal::closeFile() {
     written_ = 0;
 }
 
-void RecoveryJournal::keepWholeText() {
+void RecoveryJournal::keepWholeText(const FileLook& file) {
     discard();
+    base_ = baseOf(document_, file, {});
     fullCopy_ = true;
     markPending();
 }
@@ -95,15 +131,8 @@ void RecoveryJournal::discard() {
 
 void RecoveryJournal::rebase(std::string_view text, const std::string& file) {
     discard();
-    struct stat info {};
-    const bool known = ::stat(file.c_str(), &info) == 0;
-    base_ = {file,
-             known,
-             static_cast<std::uint64_t>(info.st_size),
-             nanoseconds(info.st_mtim),
-             text::textChecksum(text),
-             text.size()};
-    fullCopy_ = !known;
+    base_ = baseOf(file, lookAtFile(file), text);
+    fullCopy_ = !base_.fromFile;
 }
 
 void RecoveryJournal::loaded(std::string_view bytes) {
@@ -159,7 +188,9 @@ void RecoveryJournal::flush() {
         header.document = document_;
     }
     if (fullCopy_) {
-        header = {document_, false, 0, 0, text::textChecksum({}), 0};
+        // The file is still named as it was, to tell at recovery whether
+        // another program changed it since.
+        header = baseOf(document_, base_.document == document_ ? lookOf(base_) : FileLook{}, {});
         writeFresh(text::journalHeader(header) + text::journalFullCopy(text_()));
         fullCopy_ = false;
     } else if (fd_ < 0) {
@@ -227,7 +258,8 @@ std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
         try {
             const auto content = text::readJournal(readFileBytes(path, text::kLargestText * 3));
             if (content) {
-                found.push_back({path, content->base.document, info.st_mtim.tv_sec});
+                found.push_back(
+                    {path, content->base.document, info.st_mtim.tv_sec, content->records == 0});
             }
         } catch (const FileError&) {
         }
@@ -239,25 +271,33 @@ std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
     return found;
 }
 
-std::optional<std::string> recoverJournal(const std::string& journalPath) {
+RecoveredJournal recoverJournal(const std::string& journalPath) {
+    RecoveredJournal recovered;
     try {
         const auto content = text::readJournal(readFileBytes(journalPath, text::kLargestText * 3));
-        if (!content) {
-            return std::nullopt;
+        // A journal with nothing whole after its header would give the
+        // empty text, which it never recorded.
+        if (!content || content->records == 0) {
+            return recovered;
         }
+        recovered.complete = content->complete;
+        recovered.file = lookOf(content->base);
         std::string base;
+        // A base that changed since, or went, would mix two texts: nothing rather.
+        recovered.baseChanged = !content->fullCopy;
         if (!content->fullCopy && content->base.fromFile) {
+            recovered.file = lookAtFile(content->base.document);
             base = readFileBytes(content->base.document, text::kLargestText);
             if (!text::hasOnlyCrlfBreaks(base)) {
                 base = text::withCrlfBreaks(base);
             }
         }
-        // A base that changed since would mix two texts: nothing rather.
         if (!content->fullCopy && text::textChecksum(base) != content->base.checksum) {
-            return std::nullopt;
+            return recovered;
         }
-        return text::replayJournal(*content, base);
+        recovered.baseChanged = false;
+        recovered.text = text::replayJournal(*content, base);
     } catch (const FileError&) {
-        return std::nullopt;
     }
+    return recovered;
 }

@@ -99,6 +99,8 @@ class DocumentFile : public QObject {
     void dropJournal();
     void offerRecovery();
     void recover(const OrphanJournal& journal);
+    // Says why, and removes the journal.
+    void cannotRecover(const OrphanJournal& journal, const QString& why);
 
     Services& services_;
     TextArea& text_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 #include "app/core/recovery_offer.h"
 #include "app/ui/document_file.h"
@@ -30,6 +31,9 @@ QString fromLocal(const std::string& path) {
 QString documentName(const OrphanJournal& journal) {
     return QFileInfo(fromLocal(journal.document)).fileName();
 }
+
+const QString kDamaged = QStringLiteral("son journal est abîmé");
+const QString kBaseChanged = QStringLiteral("son fichier a changé depuis");
 
 QString recoveryQuestion(const OrphanJournal& journal) {
     const QString when =
@@ -91,6 +95,10 @@ void DocumentFile::offerRecovery() {
     if (chosen == nullptr) {
         return;
     }
+    if (chosen->damaged) {
+        cannotRecover(*chosen, kDamaged);
+        return;
+    }
     const bool wanted = askYesNo(recoveryQuestion(*chosen));
     if (closingForSignal_) {
         return;  // the question was dismissed, not answered: asked again next time
@@ -102,23 +110,42 @@ void DocumentFile::offerRecovery() {
     }
 }
 
+void DocumentFile::cannotRecover(const OrphanJournal& journal, const QString& why) {
+    showNotice(QStringLiteral("Le texte de « %1 » ne peut pas être récupéré : %2.")
+                   .arg(documentName(journal), why));
+    QFile::remove(fromLocal(journal.path));
+}
+
 // The recovered text is current and modified, written to a journal of this
-// run before the old one goes.
+// run before the old one goes. A text too large to load changes nothing:
+// file, caption and text stay together.
 void DocumentFile::recover(const OrphanJournal& journal) {
-    const std::optional<std::string> recovered = recoverJournal(journal.path);
-    if (!recovered) {
-        showNotice(QStringLiteral("Le texte de « %1 » ne peut pas être récupéré : son fichier a "
-                                  "changé depuis.")
-                       .arg(documentName(journal)));
-        QFile::remove(fromLocal(journal.path));
+    const RecoveredJournal recovered = recoverJournal(journal.path);
+    if (!recovered.text) {
+        cannotRecover(journal, recovered.baseChanged ? kBaseChanged : kDamaged);
         return;
     }
+    text_.loadText(*recovered.text);
     adopt(fromLocal(journal.document), true);
-    text_.loadText(*recovered);
     text_.setModified(true);
-    journal_->keepWholeText();
+    const bool changedSince = fileChange(recovered.file, known_) == FileChange::Changed;
+    if (recovered.file.kind != FileLook::Kind::Unknown) {
+        known_ = recovered.file;  // so that the save sees the other version
+    }
+    journal_->keepWholeText(recovered.file);
     flushJournal();
     if (!journal_->path().empty()) {
         QFile::remove(fromLocal(journal.path));
+    }
+    if (!recovered.complete) {
+        showNotice(QStringLiteral("Les dernières modifications de « %1 » n'ont pas pu être "
+                                  "récupérées : la fin de son journal est abîmée.")
+                       .arg(documentName(journal)));
+    }
+    if (changedSince) {
+        showNotice(QStringLiteral("« %1 » a changé depuis ces modifications : un autre programme "
+                                  "l'a modifié. À l'enregistrement, vous choisirez la version à "
+                                  "garder.")
+                       .arg(documentName(journal)));
     }
 }
