@@ -3,11 +3,10 @@
 #include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 
-#include <QFile>
-
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
 #include "text/core/text_document.h"
 #include "text/ui/text_area.h"
@@ -19,10 +18,6 @@ const QString kCloseAnyway = QStringLiteral("Fermer quand même ?");
 const QString kOpenAnyway = QStringLiteral("Ouvrir quand même ?");
 const QString kNeverRead =
     QStringLiteral("Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu");
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 }  // namespace
 

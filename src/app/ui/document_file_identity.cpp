@@ -1,7 +1,6 @@
 // The file another program changed behind the text's back: looked at again
 // before every save the program makes and when the window gets the focus
 // back; never overwritten without the user's word.
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "app/ui/document_file.h"
 #include "platform/core/file_error.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
 #include "text/core/text_document.h"
 #include "text/ui/text_area.h"
@@ -17,14 +17,6 @@
 namespace {
 
 constexpr int kMostKeptCopies = 100;
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromLocal(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 QString nameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -71,12 +63,12 @@ DocumentFile::SaveOutcome DocumentFile::writeKeptCopy(bool canTell) {
         }
     }
     try {
-        save(fromLocal(kept));
+        save(fromLocalPath(kept));
     } catch (const std::exception& error) {
         lastSaveError_ = QString::fromUtf8(error.what());
         return SaveOutcome::Failed;
     }
-    savedTo_ = fromLocal(kept);
+    savedTo_ = fromLocalPath(kept);
     if (canTell) {
         showNotice(QStringLiteral("Votre texte est enregistré dans « %1 » ; « %2 » garde la "
                                   "version de l'autre programme.")

@@ -11,6 +11,7 @@
 #include "app/core/recovery_offer.h"
 #include "app/ui/document_file.h"
 #include "platform/core/file_error.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
 #include "text/ui/text_area.h"
 
@@ -20,16 +21,8 @@ namespace {
 // runs from the first edit not yet written, not from the last.
 constexpr int kJournalDelayMs = 500;
 
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromLocal(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 QString documentName(const OrphanJournal& journal) {
-    return QFileInfo(fromLocal(journal.document)).fileName();
+    return QFileInfo(fromLocalPath(journal.document)).fileName();
 }
 
 const QString kDamaged = QStringLiteral("son journal est abîmé");
@@ -106,14 +99,14 @@ void DocumentFile::offerRecovery() {
     if (wanted) {
         recover(*chosen);
     } else {
-        QFile::remove(fromLocal(chosen->path));
+        QFile::remove(fromLocalPath(chosen->path));
     }
 }
 
 void DocumentFile::cannotRecover(const OrphanJournal& journal, const QString& why) {
     showNotice(QStringLiteral("Le texte de « %1 » ne peut pas être récupéré : %2.")
                    .arg(documentName(journal), why));
-    QFile::remove(fromLocal(journal.path));
+    QFile::remove(fromLocalPath(journal.path));
 }
 
 // The recovered text is current and modified, written to a journal of this
@@ -126,7 +119,7 @@ void DocumentFile::recover(const OrphanJournal& journal) {
         return;
     }
     text_.loadText(*recovered.text);
-    adopt(fromLocal(journal.document), true);
+    adopt(fromLocalPath(journal.document), true);
     text_.setModified(true);
     const bool changedSince = fileChange(recovered.file, known_) == FileChange::Changed;
     if (recovered.file.kind != FileLook::Kind::Unknown) {
@@ -135,7 +128,7 @@ void DocumentFile::recover(const OrphanJournal& journal) {
     journal_->keepWholeText(recovered.file);
     flushJournal();
     if (!journal_->path().empty()) {
-        QFile::remove(fromLocal(journal.path));
+        QFile::remove(fromLocalPath(journal.path));
     }
     if (!recovered.complete) {
         showNotice(QStringLiteral("Les dernières modifications de « %1 » n'ont pas pu être "
