@@ -4,15 +4,18 @@
 #include "app/core/recovery_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
+#include "platform/core/file_error.h"
 #include "text/core/text_document.h"
 
 namespace fs = std::filesystem;
@@ -192,6 +195,43 @@ TEST_F(JournalTest, AJournalCutShortRecoversWhatIsWholeAndSaysSo) {
     const RecoveredJournal recovered = recoverJournal(orphans[0].path);
     EXPECT_EQ(recovered.text, "garde");
     EXPECT_FALSE(recovered.complete);
+}
+
+// A write cut short by a full disk (here the file size limit) leaves a torn
+// record; the next write starts the journal afresh, whole, so that nothing
+// after the tear is lost.
+TEST_F(JournalTest, AfterAWriteCutShortTheJournalStartsAfreshWhole) {
+    const std::string paste(20000, 'p');
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        document.load("");
+        document.replace(0, 0, "d\xE9" "but ");
+        journal.flush();
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = fs::file_size(journal.path()) + 100;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        document.replace(document.size(), 0, paste);
+        bool failed = false;
+        try {
+            journal.flush();
+        } catch (const FileError&) {
+            failed = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        if (!failed || fs::file_size(journal.path()) != limited.rlim_cur) {
+            ::_exit(1);  // the write was to be cut short, a record torn
+        }
+        document.replace(document.size(), 0, " fin");
+        journal.flush();
+    });
+    const auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    const RecoveredJournal recovered = recoverJournal(orphans[0].path);
+    EXPECT_EQ(recovered.text, std::string("d\xE9" "but ") + paste + " fin");
+    EXPECT_TRUE(recovered.complete);
 }
 
 // A full copy still names the file as it was when the text was last its

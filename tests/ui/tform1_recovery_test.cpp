@@ -126,6 +126,31 @@ TEST_F(RecoveryTest, AJournalWithNothingWholeIsSaidNotOfferedAndWritesNothing) {
     EXPECT_TRUE(journals().isEmpty());
 }
 
+// A journal cut inside its last record gives what is whole before it, and
+// says that the rest is lost.
+TEST_F(RecoveryTest, ARecoveryThatStopsEarlySaysSo) {
+    notes = path("notes.txt");
+    writeBytes(notes, "texte\r\n");
+    start({notes});
+    type("a");
+    QTest::qWait(700);
+    type("b");
+    crash();
+    const QString journal = QDir(services.stateFolder()).filePath(journals()[0]);
+    const std::string whole = readBytes(journal);
+    writeBytes(journal, whole.substr(0, whole.size() - 3));
+    services.questionAnswers = {true};
+    start({notes});
+    EXPECT_EQ(text(), "atexte\r\n");
+    ASSERT_EQ(noticeTexts().size(), 1u);
+    EXPECT_EQ(noticeTexts()[0],
+              QString::fromUtf8("Les derni\xC3\xA8res modifications de \xC2\xAB notes.txt \xC2\xBB "
+                                "n'ont pas pu \xC3\xAAtre r\xC3\xA9"
+                                "cup\xC3\xA9r\xC3\xA9"
+                                "es : la fin de son journal est ab\xC3\xAEm\xC3\xA9"
+                                "e."));
+}
+
 // A recovered text too large to load leaves file, caption and text as they
 // were, together: typing and closing writes the current file only.
 TEST_F(RecoveryTest, ARecoveryThatFailsChangesNeitherFileNorCaptionNorText) {

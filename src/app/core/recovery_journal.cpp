@@ -196,7 +196,7 @@ void RecoveryJournal::flush() {
     } else if (fd_ < 0) {
         writeFresh(text::journalHeader(header) + edits_);
     } else {
-        append(edits_);
+        appendOrStartAfresh();
     }
     edits_.clear();
 }
@@ -230,6 +230,18 @@ void RecoveryJournal::writeFresh(const std::string& bytes) {
     } catch (...) {
         ::close(fd);
         ::unlink(fresh.c_str());
+        throw;
+    }
+}
+
+// A write cut short (a full disk) may leave a torn record, after which no
+// record could be read: the next write replaces the journal by a whole one.
+void RecoveryJournal::appendOrStartAfresh() {
+    try {
+        append(edits_);
+    } catch (const FileError&) {
+        fullCopy_ = true;
+        edits_.clear();
         throw;
     }
 }

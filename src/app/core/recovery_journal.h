@@ -54,6 +54,7 @@ class RecoveryJournal : public text::EditObserver {
     void markPending();
     void writeFresh(const std::string& bytes);
     void append(const std::string& bytes);
+    void appendOrStartAfresh();
     void closeFile();
 
     std::string folder_;
