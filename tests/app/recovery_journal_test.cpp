@@ -204,7 +204,7 @@ TEST_F(JournalTest, AfterAWriteCutShortTheJournalStartsAfreshWhole) {
     const std::string paste(20000, 'p');
     crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
         document.load("");
-        document.replace(0, 0, "d\xE9" "but ");
+        document.replace(0, 0, "\xE9t\xE9 ");
         journal.flush();
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
@@ -230,7 +230,7 @@ TEST_F(JournalTest, AfterAWriteCutShortTheJournalStartsAfreshWhole) {
     const auto orphans = findOrphanJournals(state_);
     ASSERT_EQ(orphans.size(), 1u);
     const RecoveredJournal recovered = recoverJournal(orphans[0].path);
-    EXPECT_EQ(recovered.text, std::string("d\xE9" "but ") + paste + " fin");
+    EXPECT_EQ(recovered.text, std::string("\xE9t\xE9 ") + paste + " fin");
     EXPECT_TRUE(recovered.complete);
 }
 
