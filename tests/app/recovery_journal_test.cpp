@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "platform/core/file_error.h"
+#include "text/core/file_form.h"
 #include "text/core/text_document.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +61,7 @@ class JournalTest : public testing::Test {
 
     // Loads the file as the window does, then rebases the journal on it.
     void loadFile(text::TextDocument& document, RecoveryJournal& journal) {
-        document.load(contentOf(file_));
+        document.load(text::decodeFile(contentOf(file_)).text);
         journal.rebase(document.contiguous(), file_);
     }
 
@@ -91,6 +92,20 @@ TEST_F(JournalTest, EditsFlushedBeforeACrashAreRecoveredOthersNot) {
 
     put(file_, "ligne\nune\nchang\xE9\n");
     EXPECT_EQ(recoverJournal(orphans[0].path).text, std::nullopt) << "the base changed since";
+}
+
+// The text is the file read in its own form, and so is the base the
+// journal's edits are replayed on.
+TEST_F(JournalTest, AUtf8FileIsRecoveredFromItsOwnForm) {
+    put(file_, "Cet été\nà la mer\n");
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.replace(0, 0, "\xC0 lire : ");
+        journal.flush();
+    });
+    const auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, "\xC0 lire : Cet \xE9t\xE9\r\n\xE0 la mer\r\n");
 }
 
 // A text not loaded from a file, and the text after an encryption, have no

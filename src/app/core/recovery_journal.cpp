@@ -13,7 +13,7 @@
 #include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "platform/core/system_reason.h"
-#include "text/core/line_breaks.h"
+#include "text/core/file_form.h"
 
 namespace {
 
@@ -299,10 +299,8 @@ RecoveredJournal recoverJournal(const std::string& journalPath) {
         recovered.baseChanged = !content->fullCopy;
         if (!content->fullCopy && content->base.fromFile) {
             recovered.file = lookAtFile(content->base.document);
-            base = readFileBytes(content->base.document, text::kLargestText);
-            if (!text::hasOnlyCrlfBreaks(base)) {
-                base = text::withCrlfBreaks(base);
-            }
+            // The text was the file read in its own form.
+            base = text::decodeFile(readFileBytes(content->base.document, text::kLargestText)).text;
         }
         if (!content->fullCopy && text::textChecksum(base) != content->base.checksum) {
             return recovered;

@@ -3,6 +3,9 @@
 #include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 
+#include <QFileInfo>
+#include <utility>
+
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
@@ -16,6 +19,9 @@ namespace {
 const QString kNotSaved = QStringLiteral("Le texte ne sera pas sauvegardé");
 const QString kCloseAnyway = QStringLiteral("Fermer quand même ?");
 const QString kOpenAnyway = QStringLiteral("Ouvrir quand même ?");
+const QString kUnshown = QStringLiteral(
+    "« %1 » contient des caractères que Scrivane ne sait pas afficher : il est affiché octet par "
+    "octet et sera sauvegardé tel quel.");
 const QString kNeverRead =
     QStringLiteral("Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu");
 
@@ -39,15 +45,30 @@ bool DocumentFile::askYesNo(const QString& text) {
 }
 
 void DocumentFile::load(const QString& path) {
-    BusyCursor busy;
-    text_.loadText(readFileBytes(localPath(path), text::kLargestText));
+    text::DecodedFile file;
+    {
+        BusyCursor busy;
+        file = text::decodeFile(readFileBytes(localPath(path), text::kLargestText));
+        text_.loadText(std::move(file.text));
+    }
+    form_ = file.found.form;
+    if (file.found.hasUnshownCharacters) {
+        showNotice(kUnshown.arg(QFileInfo(path).fileName()));
+    }
 }
 
-// The text is written from where it lies, without a copy; a file that
-// must be written in place leaves its backup copy in the state folder.
+// A text in the described form is written from where it lies, without a
+// copy; a file that must be written in place leaves its backup copy in the
+// state folder.
 void DocumentFile::save(const QString& path) {
     BusyCursor busy;
-    writeFileBytes(localPath(path), text_.textView(), localPath(services_.stateFolder()));
+    const std::string_view text = text_.textView();
+    const std::string backupFolder = localPath(services_.stateFolder());
+    if (text::isTextForm(form_)) {
+        writeFileBytes(localPath(path), text, backupFolder);
+    } else {
+        writeFileBytes(localPath(path), text::encodeFile(text, form_), backupFolder);
+    }
 }
 
 void DocumentFile::adopt(const QString& path, bool nameInCaption) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/core/file_identity.h"
+#include "text/core/file_form.h"
 
 class QTimer;
 class QWidget;
@@ -39,9 +40,12 @@ class DocumentFile : public QObject {
     // default file; then the recovery offer of a journal left by a crash.
     void openAtStart(const QStringList& arguments, const QString& lastFile);
 
-    // The whole text from and to a file; throw FileError on failure.
+    // The whole text from and to a file; throw FileError on failure. A load
+    // takes the file's own form (text/core/file_form.h), and a save writes
+    // in the form of the last file loaded, new files in the described one.
     void load(const QString& path);
     void save(const QString& path);
+    const text::FileForm& form() const { return form_; }
 
     // "Ouvrir le fichier..." once a file is chosen: modified text is saved
     // first; nothing changes when it cannot be and the user keeps it.
@@ -106,6 +110,7 @@ class DocumentFile : public QObject {
     TextArea& text_;
     QWidget& window_;
     QString fileName_;
+    text::FileForm form_;
     // The current file exists but could not be read: never a save target.
     bool unread_ = false;
     QString lastSaveError_;  // why the last save failed, for the notice

@@ -10,9 +10,11 @@
 #include "app/core/recovery_journal.h"
 #include "app/core/recovery_offer.h"
 #include "app/ui/document_file.h"
+#include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
+#include "text/core/text_document.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -20,6 +22,16 @@ namespace {
 // Edits reach the disk at most this long after they are made; the timer
 // runs from the first edit not yet written, not from the last.
 constexpr int kJournalDelayMs = 500;
+
+// The recovered text goes back to its file in the file's own form; a file
+// gone since is a new file.
+text::FileForm formOfFile(const std::string& path) {
+    try {
+        return text::recogniseForm(readFileBytes(path, text::kLargestText)).form;
+    } catch (const FileError&) {
+        return {};
+    }
+}
 
 QString documentName(const OrphanJournal& journal) {
     return QFileInfo(fromLocalPath(journal.document)).fileName();
@@ -120,6 +132,7 @@ void DocumentFile::recover(const OrphanJournal& journal) {
     }
     text_.loadText(*recovered.text);
     adopt(fromLocalPath(journal.document), true);
+    form_ = formOfFile(journal.document);
     text_.setModified(true);
     const bool changedSince = fileChange(recovered.file, known_) == FileChange::Changed;
     if (recovered.file.kind != FileLook::Kind::Unknown) {

@@ -1,4 +1,6 @@
 // The start file: the command line's, else the last one, else the default.
+#include <QDir>
+
 #include "app/core/start_file.h"
 #include "app/ui/document_file.h"
 #include "platform/core/file_identity.h"
@@ -24,7 +26,8 @@ bool fileExists(const std::string& path) {
 
 void DocumentFile::openAtStart(const QStringList& arguments, const QString& lastFile) {
     const StartFileInputs inputs{localArguments(arguments), localPath(services_.executablePath()),
-                                 localPath(lastFile), localPath(services_.defaultTextPath())};
+                                 localPath(lastFile), localPath(services_.defaultTextPath()),
+                                 localPath(QDir::currentPath())};
     bool opened = false;
     for (const StartFile& file : startFiles(inputs, fileExists)) {
         const QString path = fromLocalPath(file.path);
