@@ -62,6 +62,25 @@ TEST_F(ChangedFileTest, FocusBackReloadsAnUnmodifiedTextOnTheCaretsLine) {
     EXPECT_EQ(readBytes(notes), "seule ligne");
 }
 
+// A new version that cannot be loaded (here larger than the text may be) is
+// said once; the text stays, and a later version loads again.
+TEST_F(ChangedFileTest, AVersionThatCannotBeLoadedIsSaidOnce) {
+    notes = path("notes.txt");
+    writeBytes(notes, "court");
+    create({notes});
+    form->mo->setLargestSize(12);
+    start();
+    writeBytes(notes, "beaucoup\ntrop\nlong");  // 17 bytes, 19 with CR LF
+    focusBack();
+    focusBack();
+    EXPECT_EQ(noticeTexts().size(), 1u);
+    EXPECT_EQ(text(), "court");
+    writeBytes(notes, "court, deux");
+    focusBack();
+    EXPECT_EQ(text(), "court, deux");
+    EXPECT_EQ(noticeTexts().size(), 1u);
+}
+
 TEST_F(ChangedFileTest, FocusBackOnAModifiedTextSaysItOnceAndTheCloseAsks) {
     startOnNotes();
     type("X");

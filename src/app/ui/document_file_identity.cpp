@@ -7,7 +7,6 @@
 #include "app/core/file_change.h"
 #include "app/core/kept_copy_name.h"
 #include "app/ui/document_file.h"
-#include "platform/core/file_error.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
@@ -96,12 +95,13 @@ void DocumentFile::lookAgain() {
     looking_ = false;
 }
 
-// A file that cannot be read now is said once, and the text stays.
+// A file that cannot be read now (or too large a text) is said once, and
+// the text stays.
 void DocumentFile::reloadKeepingLine(const FileLook& now) {
     const std::size_t line = text_.document().lineOf(text_.caretPosition());
     try {
         load(fileName_);
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         noticed_ = now;
         showNotice(QString::fromUtf8(error.what()));
         return;
