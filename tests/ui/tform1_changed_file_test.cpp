@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "tform1_fixture.h"
 
@@ -204,6 +205,29 @@ TEST_F(ChangedFileTest, SaveAskedByTheUserAsksTheSame) {
     form->close();
     EXPECT_EQ(services.questions.size(), 2u);
     EXPECT_EQ(readBytes(notes), "XYun\r\ndeux\r\ntrois");
+}
+
+// Two windows on one file: the first close writes it, the second sees
+// another version and asks instead of winning without a word.
+TEST_F(ChangedFileTest, TwoWindowsOnOneFileTheSecondCloseAsks) {
+    startOnNotes();
+    TForm1 second(services);
+    second.create();
+    second.setCommandLineArguments({notes});
+    second.show();
+    QApplication::processEvents();
+    ASSERT_EQ(second.mo->text(), "un\r\ndeux\r\ntrois");
+    QTest::keyClicks(second.mo, "B");
+    type("A");
+    form->close();
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_EQ(readBytes(notes), "Aun\r\ndeux\r\ntrois");
+    services.choiceAnswers = {GarderLesDeux};
+    second.close();
+    EXPECT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(readBytes(notes), "Aun\r\ndeux\r\ntrois");
+    EXPECT_EQ(readBytes(kept), "Bun\r\ndeux\r\ntrois");
+    second.destroyForm();
 }
 
 // Replaced by a rename to a file of the same size: still another file.
