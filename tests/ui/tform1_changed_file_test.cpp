@@ -265,6 +265,13 @@ TEST_F(ChangedFileTest, ADeletedFileIsWrittenAgainOnlyWhenTheTextChanged) {
 // program, is as much another version as a rewritten one.
 TEST_F(ChangedFileTest, AFileMadeSinceTheStartIsAChangedOne) {
     start();
+    writeBytes(services.textPath, "premier");
+    focusBack();
+    EXPECT_EQ(text(), "premier") << "an unmodified text takes it";
+    EXPECT_EQ(form->windowTitle(), "Scrivane v480 - scrivane.txt");
+    form.reset();
+    QFile::remove(services.textPath);
+    start();
     type("nouveau");
     writeBytes(services.textPath, "d'ailleurs");
     services.choiceAnswers = {Annuler};

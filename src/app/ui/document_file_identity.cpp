@@ -109,5 +109,5 @@ void DocumentFile::reloadKeepingLine(const FileLook& now) {
     const text::TextDocument& document = text_.document();
     const std::size_t start = document.lineStart(std::min(line, document.lineCount() - 1));
     text_.setCaret(start, start);
-    takeAsSaved(fileName_, false);
+    takeAsSaved(fileName_, true);  // a file made since the start gets its caption
 }
