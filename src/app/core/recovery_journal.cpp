@@ -1,17 +1,11 @@
 #include "app/core/recovery_journal.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <random>
 
 #include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
+#include "platform/core/file_system.h"
 #include "platform/core/system_reason.h"
 #include "text/core/file_form.h"
 
@@ -24,15 +18,9 @@ constexpr std::string_view kSuffix = ".journal";
                     " » : " + systemReason(error));
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    if (const int error = writeFully(fd, bytes); error != 0) {
-        fail(path, error);
-    }
-}
-
 std::string uniqueName(const std::string& folder, const char* suffix) {
     static std::mt19937 generator{std::random_device{}()};
-    return folder + "/" + std::to_string(::getpid()) + "-" +
+    return folder + "/" + std::to_string(processId()) + "-" +
            std::to_string(generator() % 1000000000u) + suffix;
 }
 
@@ -80,22 +68,11 @@ bool endsWith(const std::string& name, std::string_view suffix) {
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Whether a running program holds the journal's lock.
-bool isHeld(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return true;
-    }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
-}
-
 }  // namespace
 
 RecoveryJournal::RecoveryJournal(std::string folder, std::function<std::string_view()> text)
     : folder_(std::move(folder)), text_(std::move(text)) {
-    ::mkdir(folder_.c_str(), 0700);
+    makePrivateFolder(folder_);
     base_.checksum = text::textChecksum({});
 }
 
@@ -104,12 +81,9 @@ RecoveryJournal::~RecoveryJournal() {
 }
 
 void RecoveryJournal::closeFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.close();
     if (!path_.empty()) {
-        ::unlink(path_.c_str());
+        removeFile(path_);
         path_.clear();
     }
     written_ = 0;
@@ -193,7 +167,7 @@ void RecoveryJournal::flush() {
         header = baseOf(document_, base_.document == document_ ? lookOf(base_) : FileLook{}, {});
         writeFresh(text::journalHeader(header) + text::journalFullCopy(text_()));
         fullCopy_ = false;
-    } else if (fd_ < 0) {
+    } else if (!file_.isOpen()) {
         writeFresh(text::journalHeader(header) + edits_);
     } else {
         appendOrStartAfresh();
@@ -205,31 +179,24 @@ void RecoveryJournal::flush() {
 // so that a crash leaves one or the other whole.
 void RecoveryJournal::writeFresh(const std::string& bytes) {
     const std::string fresh = uniqueName(folder_, ".new");
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        fail(fresh, errno);
+    LockedAppendFile file;
+    if (const int error = file.create(fresh); error != 0) {
+        fail(fresh, error);
     }
     try {
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            fail(fresh, errno);
-        }
-        writeAll(fd, bytes, fresh);
-        if (::fdatasync(fd) != 0) {
-            fail(fresh, errno);
+        if (const int error = file.append(bytes); error != 0) {
+            fail(fresh, error);
         }
         const std::string target = path_.empty() ? uniqueName(folder_, ".journal") : path_;
-        if (::rename(fresh.c_str(), target.c_str()) != 0) {
-            fail(target, errno);
+        if (const int error = renameFile(fresh, target); error != 0) {
+            fail(target, error);
         }
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
+        file_ = std::move(file);
         path_ = target;
         written_ = bytes.size();
     } catch (...) {
-        ::close(fd);
-        ::unlink(fresh.c_str());
+        file.close();
+        removeFile(fresh);
         throw;
     }
 }
@@ -247,36 +214,28 @@ void RecoveryJournal::appendOrStartAfresh() {
 }
 
 void RecoveryJournal::append(const std::string& bytes) {
-    writeAll(fd_, bytes, path_);
-    if (::fdatasync(fd_) != 0) {
-        fail(path_, errno);
+    if (const int error = file_.append(bytes); error != 0) {
+        fail(path_, error);
     }
     written_ += bytes.size();
 }
 
 std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
     std::vector<OrphanJournal> found;
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) {
-        return found;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string path = folder + "/" + entry->d_name;
-        struct stat info {};
-        if (!endsWith(entry->d_name, kSuffix) || ::stat(path.c_str(), &info) != 0 ||
-            !S_ISREG(info.st_mode) || isHeld(path)) {
+    for (const FolderEntry& entry : listFolder(folder)) {
+        const std::string path = folder + "/" + entry.name;
+        if (!endsWith(entry.name, kSuffix) || !entry.status.regular || isLockHeld(path)) {
             continue;
         }
         try {
             const auto content = text::readJournal(readFileBytes(path, text::kLargestText * 3));
             if (content) {
-                found.push_back(
-                    {path, content->base.document, info.st_mtim.tv_sec, content->records == 0});
+                found.push_back({path, content->base.document, entry.status.modifiedSeconds,
+                                 content->records == 0});
             }
         } catch (const FileError&) {
         }
     }
-    ::closedir(listing);
     std::sort(found.begin(), found.end(), [](const OrphanJournal& a, const OrphanJournal& b) {
         return a.lastWrite > b.lastWrite;
     });

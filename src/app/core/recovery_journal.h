@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/core/file_identity.h"
+#include "platform/core/locked_file.h"
 #include "text/core/edit_journal.h"
 #include "text/core/text_document.h"
 
@@ -66,7 +67,7 @@ class RecoveryJournal : public text::EditObserver {
     bool fullCopy_ = false;  // the next write starts a new journal with a full copy
     bool deciphered_ = false;
     bool pending_ = false;
-    int fd_ = -1;
+    LockedAppendFile file_;      // the journal, held while this program runs
     std::uint64_t written_ = 0;  // bytes in the journal file
     std::size_t size_ = 0;       // of the text, followed edit by edit
     std::string path_;
