@@ -10,7 +10,8 @@ using C = KeyCommand;
 constexpr KeyHandler kWindow = KeyHandler::Window;
 constexpr std::nullopt_t kNoEntry = std::nullopt;
 
-// The window's rows in the order its handler has always tested them.
+// The function keys in the order the window's handler has always tested
+// them, then the keys added since; at most one row matches a key.
 constexpr std::array kRows = {
     KeyBinding{K::F1, false, false, C::OpenHelpGuide, kWindow, kNoEntry},
     KeyBinding{K::F2, false, true, C::OpenExeHelp, kWindow, kNoEntry},

@@ -3,10 +3,9 @@
 // modifiers, the command it gives, whose handler tests it, and the menu entry
 // that shows it at its right. The window's function keys, F2 of the text
 // area, Ctrl+P, Shift+F10 and the wheel with Ctrl are all here (the Menu key
-// comes as the desktop's request for a context menu, not as a key); the text
-// area's editing
-// keys (arrows, Ctrl+C, Ctrl+Z...) are the text library's own, in
-// text/ui/text_area_keys.cpp, since that library sits below this one.
+// comes as the desktop's request for a context menu, not as a key). The text
+// area's editing keys (arrows, Ctrl+C, Ctrl+Z...) are the text library's own,
+// in text/ui/text_area_keys.cpp, since that library sits below this one.
 #include <optional>
 #include <span>
 

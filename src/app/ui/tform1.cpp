@@ -146,7 +146,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         guard([this] { openMenuAtCaret(); });
         return true;
     }
-    if (watched == mo->viewport() && event->type() == QEvent::Wheel &&
+    if (event->type() == QEvent::Wheel && watched == mo->viewport() &&
         moWheel(static_cast<QWheelEvent*>(event))) {
         return true;
     }
