@@ -45,6 +45,15 @@ menu_window() {
     return 1
 }
 
+# Whether the window $1 goes from the screen within three seconds.
+wait_gone() {
+    for _ in $(seq 30); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Alt with letters, then a letter alone: only the last one is typed.
 xdotool key alt+f alt+e alt+q
 xdotool type --delay 30 "x"
@@ -69,6 +78,16 @@ read -r menu_x menu_y < <(xwininfo -id "$menu" | awk '/Absolute upper-left/ {pri
     [ "$menu_y" -ge "$main_y" ] && [ "$menu_y" -le "$((main_y + 40))" ]
 check "the menu opens at the caret" $?
 echo "  window inside at $main_x,$main_y; menu at $menu_x,$menu_y"
+xdotool key Escape
+wait_gone "$menu"
+check "Escape closes the menu" $?
+xdotool key Menu
+menu="$(menu_window)"
+check "the Menu key opens the menu" $?
+read -r key_x key_y < <(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s ", $4}')
+[ "$key_x,$key_y" = "$menu_x,$menu_y" ]
+check "the Menu key opens it where Shift+F10 does" $?
+echo "  menu at $key_x,$key_y"
 for _ in $(seq "$quit_entry"); do
     xdotool key Up
 done
