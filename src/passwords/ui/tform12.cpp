@@ -50,8 +50,9 @@ TForm12::TForm12(Services& services, QWidget* parent) : Form(services, parent) {
     createPanel();
     setTabOrder(Button1, ComboBox1);
     setTabOrder(ComboBox1, Edit1);
+    // The group's items stay together, whichever of them is its tab stop.
     setTabOrder(Edit1, RadioGroup1->item(0));
-    setTabOrder(RadioGroup1->item(0), Button3);
+    setTabOrder(RadioGroup1->item(RadioGroup1->count() - 1), Button3);
 }
 
 void TForm12::createGroup() {
