@@ -19,8 +19,8 @@
 
 #include "fake_services.h"
 #include "platform/ui/radio_group.h"
+#include "platform/ui/window_geometry.h"
 #include "settings/ui/control_bindings.h"
-#include "settings/ui/window_geometry.h"
 #include "temp_folder.h"
 #include "text/ui/text_area.h"
 
@@ -144,13 +144,13 @@ class FormStorageTest : public ::testing::Test {
     }
     // "[TForm1]" keys that place the window at the rectangle.
     std::string placement(const std::string& normPos, int showCmd = 1, int ppi = 0) const {
-        const settings::ScreenInfo screen = settings::screenOf(probe);
+        const ScreenInfo screen = screenOf(probe);
         return "FormVersion=0\r\nFlags=0\r\nShowCmd=" + std::to_string(showCmd) +
                "\r\nPixelsPerInch=" + std::to_string(ppi != 0 ? ppi : screen.pixelsPerInch) +
                "\r\nNormPos=" + normPos + "\r\n";
     }
     static std::string suffix() {
-        const settings::ScreenInfo screen = settings::screenOf(QWidget());
+        const ScreenInfo screen = screenOf(QWidget());
         return "(" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ")";
     }
 
@@ -174,7 +174,7 @@ TEST_F(FormStorageTest, FirstCloseOfTheMainWindowWritesItsSectionInOrder) {
     const int bottom = frame.bottom() - form->geometry().bottom();
     form->close();
     const std::string minMax = "=-1,-1," + std::to_string(-side) + "," + std::to_string(-bottom);
-    const settings::ScreenInfo screen = settings::screenOf(*form);
+    const ScreenInfo screen = screenOf(*form);
     auto fontKeys = [](const std::string& p) {
         return p + "FontCharset=0\r\n" + p + "FontColor=-2147483640\r\n" + p +
                "FontHeight=-13\r\n" + p + "FontName=Verdana\r\n" + p + "FontPitch=fpDefault\r\n" +

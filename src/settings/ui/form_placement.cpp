@@ -9,11 +9,11 @@
 
 #include "platform/core/centring.h"
 #include "platform/ui/services.h"
+#include "platform/ui/window_geometry.h"
 #include "settings/core/placement_text.h"
 #include "settings/core/published.h"
 #include "settings/core/settings_file.h"
 #include "settings/core/text_rules.h"
-#include "settings/ui/window_geometry.h"
 
 namespace settings {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/ui/window_geometry.h"
+#include "platform/ui/window_geometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <utility>
 
-namespace settings {
 namespace {
 
 // The frame a window had when last seen framed in its normal state.
@@ -228,5 +227,3 @@ void applyOuterRect(QWidget& window, const QRect& outer, bool resize) {
 bool isSizeable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }
-
-}  // namespace settings

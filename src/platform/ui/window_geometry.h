@@ -7,8 +7,6 @@
 
 class QWidget;
 
-namespace settings {
-
 struct ScreenInfo {
     int width = 0;
     int height = 0;
@@ -47,5 +45,3 @@ void applyOuterRect(QWidget& window, const QRect& outer, bool resize);
 
 // A window the user can resize, as opposed to one of fixed size.
 bool isSizeable(const QWidget& window);
-
-}  // namespace settings
