@@ -224,6 +224,13 @@ void applyOuterRect(QWidget& window, const QRect& outer, bool resize) {
         window, [outer](const QSize&) { return outer; }, resize);
 }
 
+void guessFrameFrom(QWidget& window, QWidget& framed) {
+    if (window.property(kLastFrame).isValid())
+        return;
+    if (const QMargins frame = knownFrameMargins(framed); !frame.isNull())
+        window.setProperty(kLastFrame, QVariant::fromValue(frame));
+}
+
 bool isSizeable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }

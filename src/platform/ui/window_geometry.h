@@ -43,5 +43,9 @@ using OuterTarget = std::function<QRect(const QSize& outerSize)>;
 void applyOuterRect(QWidget& window, const OuterTarget& target, bool resize);
 void applyOuterRect(QWidget& window, const QRect& outer, bool resize);
 
+// A window never framed yet is placed, until it is, as if it had the frame
+// `framed` has or last had: the windows of one program are framed alike.
+void guessFrameFrom(QWidget& window, QWidget& framed);
+
 // A window the user can resize, as opposed to one of fixed size.
 bool isSizeable(const QWidget& window);
