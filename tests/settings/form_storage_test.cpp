@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <memory>
@@ -307,6 +309,27 @@ TEST_F(FormStorageTest, PositionComesFromTheScreensKeyElseThePlainOne) {
     form = mainWindow();
     form->show();
     EXPECT_EQ(form->frameGeometry(), QRect(60, 70, 400, 300));
+}
+
+// A place stored where no screen shows the title bar (by a Wayland start,
+// or on a screen that is gone) would leave the window out of reach.
+TEST_F(FormStorageTest, ATitleBarOffEveryScreenComesOntoTheNearestOne) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        std::string normPos;
+        QRect expected;
+    } cases[] = {
+        {"-3,-30,470,500", {screen.left(), screen.top(), 473, 530}},
+        {"5000,40,5400,340", {screen.right() + 1 - 400, 40, 400, 300}},
+        {"-100,40,400,340", {-100, 40, 500, 300}},  // the title bar shows in part: left alone
+    };
+    for (const auto& c : cases) {
+        writeIni("[TForm1]\r\n" + placement(c.normPos));
+        auto form = mainWindow();
+        form->show();
+        EXPECT_EQ(form->frameGeometry(), c.expected) << c.normPos;
+        form->close();
+    }
 }
 
 TEST_F(FormStorageTest, AnotherPixelDensityKeepsThePositionButRestoresTheRest) {
