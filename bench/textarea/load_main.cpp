@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/ui/document_file.h"
 #include "french_text.h"
 #include "platform/core/cp1252.h"
 #include "platform/ui/app_setup.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         TextArea mo(services);
         mo.resize(457, 491);
         mo.show();
-        mo.loadFile(path);
+        DocumentFile document(services, mo, mo);
+        document.load(path);
         waitForIdle(app);
         report("load", clock, mo.lineCount());
         if (mode == "resize") {

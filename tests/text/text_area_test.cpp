@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "fake_services.h"
-#include "platform/core/file_error.h"
 
 namespace {
 
@@ -324,23 +323,4 @@ TEST_F(TextAreaTest, HasAVerticalScrollBarOnly) {
     mo.loadText("une ligne");
     EXPECT_EQ(mo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(mo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-}
-
-TEST_F(TextAreaTest, FilesAreReadAndWrittenAsBytes) {
-    const QString path = services.pathIn(QStringLiteral("fichier.txt"));
-    mo.loadText(allBytes());
-    mo.saveFile(path);
-    mo.loadText("");
-    mo.loadFile(path);
-    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
-    EXPECT_FALSE(mo.isModified());
-}
-
-TEST_F(TextAreaTest, AFailedLoadLeavesTheTextAsItWas) {
-    mo.loadText("garde");
-    typeText(QStringLiteral("!"));
-    EXPECT_THROW(mo.loadFile(services.pathIn(QStringLiteral("absent.txt"))), FileError);
-    EXPECT_THROW(mo.loadFile(services.folder()), FileError);
-    EXPECT_EQ(mo.text(), "!garde");
-    EXPECT_TRUE(mo.isModified());
 }

@@ -1,9 +1,8 @@
+// The main window's creation, its placement on the screen, the help files
+// and stay on top.
 #include "app/ui/tform1.h"
 
-#include "app/core/recovery_journal.h"
-
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +13,7 @@
 
 #include "app/core/caption.h"
 #include "app/core/path_names.h"
+#include "app/ui/document_file.h"
 #include "app/ui/tform1_accessible.h"
 #include "app/ui/wintop.h"
 #include "platform/core/centring.h"
@@ -41,11 +41,11 @@ TForm1::TForm1(Services& services, QWidget* parent) : Form(services, parent) {
     setObjectName("Form1");
     createControls();
     createMenu();
+    document_ = std::make_unique<DocumentFile>(services, *mo, *this);
+    connect(document_.get(), &DocumentFile::fileAdopted, this, &TForm1::fileAdopted);
 }
 
-TForm1::~TForm1() {
-    stopJournal();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::createControls() {
     setWindowTitle(kDesignedCaption);
@@ -89,7 +89,6 @@ void TForm1::FormCreate() {
     placeAsDesigned();
     installFormStorage();
     createSearchDialogs();
-    startJournal();
 }
 
 // The designed size is the outer one, and the centring is by it: the
@@ -158,7 +157,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormHide() {
-    adoptFile(currentFileName_, false);
+    OpenDialog1.FileName = CurrentFileName();
 }
 
 void TForm1::FormDestroy() {}
@@ -190,12 +189,7 @@ void TForm1::openHelpFile(const QString& path) {
     }
 }
 
-void TForm1::adoptFile(const QString& path, bool nameInCaption) {
-    currentFileName_ = path;
-    currentFileUnread_ = false;
-    if (journal_) {
-        journal_->setDocument(QFile::encodeName(path).toStdString());
-    }
+void TForm1::fileAdopted(const QString& path, bool nameInCaption) {
     OpenDialog1.FileName = path;
     if (nameInCaption) {
         setWindowTitle(fromUtf8(fileCaption(toUtf8(path))));

@@ -1,6 +1,14 @@
 #pragma once
 // The main window: the text area `mo` filling it, its right-click menu, the
-// function keys, the text file it works on, and the tool windows it opens.
+// function keys, and the tool windows it opens; the file the text belongs
+// to is its DocumentFile's (app/ui/document_file.h).
+//
+// Files: tform1.cpp (creation, placement, help, stay on top),
+// tform1_menu.cpp (the menu and its handlers), tform1_keys.cpp (the keys),
+// tform1_files.cpp (the file commands and the start), tform1_session.cpp
+// (the close asked for from outside), tform1_search.cpp (find and replace),
+// tform1_transforms.cpp (case and ROT13), tform1_settings.cpp (the stored
+// properties), tform1_accessible.cpp (what screen readers are told).
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,7 +22,7 @@
 
 class QAction;
 class QTimer;
-class RecoveryJournal;
+class DocumentFile;
 class QKeyEvent;
 class QCheckBox;
 class QLabel;
@@ -97,7 +105,7 @@ class TForm1 : public Form {
     settings::TFormStorage FormStorage1;
 
     // The file the text belongs to; never empty once the window has been shown.
-    const QString& CurrentFileName() const { return currentFileName_; }
+    const QString& CurrentFileName() const;
     // Positions in the 16-colour cycles, 0 before the first use.
     int FontColorIndex = 0;
     int BackColorIndex = 0;
@@ -164,6 +172,7 @@ class TForm1 : public Form {
     virtual bool applyFont(const FontSpec& font);
 
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -197,39 +206,17 @@ class TForm1 : public Form {
     bool isPlacedAsDesigned() const;
 
     void readCycleIndexes();
-    void loadStartFile();
-    void openStartFile();
-
-    // The recovery journal: made by FormCreate, told of the current file,
-    // rebased on it after every load and save, dropped at a granted close.
-    void startJournal();
-    void stopJournal();
-    void flushJournal();
-    void rebaseJournal();
-    void dropJournal();
-    void offerRecovery();
-    bool tryLoadAtStart(const QString& path);
-    // The one place that makes `path` the current file: the target of later
-    // saves, the open dialog's proposal (the stored last file) and, when
-    // `nameInCaption`, the caption.
-    void adoptFile(const QString& path, bool nameInCaption);
-    // Saves to the current file; on failure, false with lastSaveError_ set.
-    bool writeCurrentFile();
+    // The document's current file became `path`: the open dialog proposes it
+    // (the stored last file) and, when `nameInCaption`, the caption names it.
+    void fileAdopted(const QString& path, bool nameInCaption);
     // The enabling rules of the menu, for the menu and for the handlers that
     // repeat their guard.
     EditorState editorState() const;
     bool allows(MenuEntry entry) const;
     QAction* menuAction(MenuEntry entry) const;
 
-    QString currentFileName_;
-    // The current file exists but could not be read: never a save target.
-    bool currentFileUnread_ = false;
-    QString lastSaveError_;  // why the last save failed, for the notice
-    std::unique_ptr<RecoveryJournal> journal_;
-    QTimer* journalTimer_ = nullptr;
-    bool journalFailureShown_ = false;
-    bool closingForSignal_ = false;  // a signal asked for the close
-    QRect designed_;                 // the outer corner and the client size placeAsDesigned gave
+    std::unique_ptr<DocumentFile> document_;
+    QRect designed_;  // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;

@@ -157,13 +157,13 @@ void TForm1::Vrificationorthographique1Click() {
 // The text is only read: a failed printer or file leaves it as it is.
 void TForm1::Imprimer1Click() {
     QPrinter printer(QPrinter::HighResolution);
-    const QString title = QString::fromStdString(fileName(currentFileName_.toStdString()));
+    const QString title = QString::fromStdString(fileName(CurrentFileName().toStdString()));
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Scrivane"));
     // The page's own margins, which the dialog may change.
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     const QString pdf =
-        QString::fromStdString(withExtension(currentFileName_.toStdString(), ".pdf"));
+        QString::fromStdString(withExtension(CurrentFileName().toStdString(), ".pdf"));
     if (!services().printDialog(this, printer, pdf)) {
         return;
     }

@@ -4,13 +4,13 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "app/ui/document_file.h"
 #include "app/ui/tform1.h"
-#include "text/ui/text_area.h"
 
 // A tool window or a box shown modally is dismissed first, so that the
 // close runs once its own event loop has ended.
 bool TForm1::closeForSignal() {
-    closingForSignal_ = true;
+    document_->setClosingForSignal();
     bool dismissed = false;
     for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this;
          modal = QApplication::activeModalWidget()) {
@@ -33,14 +33,11 @@ bool TForm1::closeForSignal() {
 }
 
 // The session may end without a close: what the close would write is
-// written now, and the text counts as saved.
+// written now, and the settings with it.
 void TForm1::commitSession() {
     guard([this] {
-        if (mo->isModified() && writeCurrentFile()) {
-            mo->setModified(false);
-            rebaseJournal();
-        }
-        OpenDialog1.FileName = currentFileName_;
+        document_->saveForSession();
+        OpenDialog1.FileName = CurrentFileName();
         FormStorage1.SaveWindowSettings();
     });
 }

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/centring.h"
 #include "platform/ui/window_geometry.h"
 
@@ -76,6 +79,24 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft) {
+    PlacedBox box(owner, topLeft);
+    prepare(box, text, QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::NoButton);
+    std::vector<QPushButton*> added;
+    for (const QString& caption : buttons) {
+        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    if (!added.empty()) {
+        box.setDefaultButton(added.back());
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    return chosen == added.end() ? static_cast<int>(added.size()) - 1
+                                 : static_cast<int>(chosen - added.begin());
 }
 
 void showErrorBox(QWidget* owner, const QString& text) {

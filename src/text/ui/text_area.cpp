@@ -2,13 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QMimeData>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/font_convert.h"
 #include "platform/ui/message_boxes.h"
@@ -25,10 +23,6 @@ int clampToInt(std::size_t value) {
 
 std::size_t fromInt(long long value) {
     return static_cast<std::size_t>(std::max<long long>(value, 0));
-}
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace
@@ -69,11 +63,7 @@ int TextArea::textLength() const {
     return clampToInt(session_.document().size());
 }
 
-void TextArea::loadText(const std::string& bytes) {
-    loadBytes(std::string(bytes));
-}
-
-void TextArea::loadBytes(std::string bytes) {
+void TextArea::loadText(std::string bytes) {
     const BusyCursor busy;
     session_.load(std::move(bytes));
     scrollAnchor_.reset();
@@ -266,14 +256,4 @@ TColor TextArea::background() const {
 void TextArea::setBackground(TColor color) {
     background_ = color;
     applyColors();
-}
-
-// --- files --------------------------------------------------------------
-
-void TextArea::loadFile(const QString& path) {
-    loadBytes(readFileBytes(localPath(path), text::kLargestText));
-}
-
-void TextArea::saveFile(const QString& path) const {
-    writeFileBytes(localPath(path), text());
 }

@@ -38,7 +38,7 @@ class TextArea : public QAbstractScrollArea {
     int textLength() const;
 
     // Replaces everything as a file load does: no undo step, flag cleared.
-    void loadText(const std::string& bytes);
+    void loadText(std::string bytes);
     // Replaces everything as one undoable edit and sets the modified flag.
     void replaceAllText(const std::string& bytes);
 
@@ -69,12 +69,6 @@ class TextArea : public QAbstractScrollArea {
     void setFontSpec(const FontSpec& font);
     TColor background() const;
     void setBackground(TColor color);
-
-    // Whole file as plain bytes. Throw FileError (platform/file_error.h)
-    // with the system's description when the file cannot be read or written;
-    // a failed save leaves the previous file intact.
-    void loadFile(const QString& path);
-    void saveFile(const QString& path) const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -140,7 +134,6 @@ class TextArea : public QAbstractScrollArea {
     void run(const std::function<void()>& call);
 
     // Editing.
-    void loadBytes(std::string bytes);
     void insertEntering(const QString& text, bool typed);
     QString selectionForClipboard() const;
     void selectionChanged();
