@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -47,11 +48,7 @@ void walk(QAccessibleInterface* node, Walk& found) {
     const QString name = node->text(QAccessible::Name);
     const QAccessible::State state = node->state();
     found.objects.push_back(node->object());
-    // Qt's tab bar offers its two scroll buttons, hidden while every tab
-    // fits, whatever is done; they are left as they are.
-    const bool tabScroller = node->object() != nullptr && node->object()->parent() != nullptr &&
-                             node->object()->parent()->inherits("QTabBar");
-    if (state.invisible && !tabScroller) {
+    if (state.invisible) {
         found.faults.push_back("hidden but offered: " + describe(node));
     }
     if (state.focusable && name.isEmpty()) {
@@ -221,6 +218,28 @@ TEST_F(ScreenReaderTest, ControlsAreNamedByTheirLabels) {
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(form10->MaskEdit1)->text(QAccessible::Description),
         "Nombre de jours entre 2 dates");
+}
+
+// The date window's tab bar offers its four page tabs, and pressing one
+// shows its page.
+TEST_F(ScreenReaderTest, TheDatePagesAreOfferedAsPageTabs) {
+    form10->show();
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(form10->PageControl1->tabBar());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        ASSERT_EQ(bar->child(i)->role(), QAccessible::PageTab);
+        tabs << bar->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(tabs, QStringList({"Jours", "Semaines", "Mois", "Années"}));
+    QAccessibleActionInterface* press = bar->child(2)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form10->PageControl1->currentIndex(), 2);
+    EXPECT_TRUE(bar->child(2)->state().selected);
+    EXPECT_FALSE(bar->child(0)->state().selected);
+    form10->close();
 }
 
 // The caret and the text of a date field are counted in its ten places.

@@ -3,11 +3,13 @@
 #include <QAccessibleObject>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/ui/line_text_accessible.h"
 #include "platform/ui/shown_children_accessible.h"
+#include "platform/ui/tab_bar_accessible.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ QAccessibleInterface* shownOnlyFactory(const QString& className, QObject* object
     }
     if (className == QLatin1String("QStackedWidget")) {
         return new ShownChildrenAccessible(widget, QAccessible::LayeredPane);
+    }
+    if (className == QLatin1String("QTabBar")) {
+        return new TabBarAccessible(static_cast<QTabBar*>(widget));
     }
     if (className == QLatin1String("QTabWidget")) {
         return new ShownChildrenAccessible(widget, QAccessible::Pane);
