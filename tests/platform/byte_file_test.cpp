@@ -1,6 +1,7 @@
 #include "platform/core/byte_file.h"
 
 #include <gtest/gtest.h>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include "byte_texts.h"
 
 #include <csignal>
 #include <cstring>
@@ -57,14 +59,6 @@ class ByteFile : public ::testing::Test {
 
     fs::path dir_;
 };
-
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
 
 }  // namespace
 
