@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "byte_texts.h"
 #include "fake_services.h"
 
 namespace {
@@ -39,28 +40,11 @@ class TextAreaTest : public ::testing::Test {
     }
 };
 
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
-// What the text area gives back: every line break as CR LF.
-std::string withCrlf(const std::string& bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        out += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST_F(TextAreaTest, EveryByteValueSurvivesLoadAndText) {
     mo.loadText(allBytes());
-    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_EQ(mo.text(), withEveryBreakCrlf(allBytes()));
     EXPECT_EQ(mo.textLength(), 256 + 2);
     // Each byte on its own between two letters, so no neighbour can hide it.
     for (int byte = 0; byte < 256; ++byte) {
@@ -112,6 +96,34 @@ TEST_F(TextAreaTest, ShiftEnterIsAnOrdinaryLineBreak) {
     typeText(QStringLiteral("b"));
     EXPECT_EQ(mo.text(), "a\r\nb");
     EXPECT_EQ(mo.lineCount(), 2);
+}
+
+// Alt with a key is a command key, and the program has none with Alt: the
+// letter the keyboard sends with it is not typed. Ctrl+Alt stays AltGr,
+// which types on the keyboards that send it so.
+TEST_F(TextAreaTest, KeysWithAltTypeNothingButAltGrTypes) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString sent;
+        std::string typed;
+    };
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    const Case cases[] = {
+        {Qt::Key_F, Qt::AltModifier, "f", ""},
+        {Qt::Key_E, Qt::AltModifier, "e", ""},
+        {Qt::Key_Q, Qt::AltModifier, "q", ""},
+        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", ""},
+        {Qt::Key_E, altGr, QStringLiteral("€"), "\x80"},
+        {Qt::Key_E, Qt::ShiftModifier, "E", "E"},
+    };
+    for (const Case& c : cases) {
+        mo.loadText("");
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.sent);
+        QApplication::sendEvent(&mo, &press);
+        EXPECT_EQ(mo.text(), c.typed) << c.sent.toStdString() << " " << c.modifiers.toInt();
+        EXPECT_EQ(mo.isModified(), !c.typed.empty()) << c.sent.toStdString();
+    }
 }
 
 // Typing, pasting, dropping and loading past the size the text can be read

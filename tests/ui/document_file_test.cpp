@@ -8,29 +8,13 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include "byte_texts.h"
 #include "fake_services.h"
 #include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "text/ui/text_area.h"
 
 namespace {
-
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
-// What the text holds after a load: every lone line break as CR LF.
-std::string withCrlf(const std::string& bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        out += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    }
-    return out;
-}
 
 class DocumentFileTest : public ::testing::Test {
   protected:
@@ -50,7 +34,7 @@ TEST_F(DocumentFileTest, FilesAreReadAndWrittenAsBytes) {
     document.save(path);
     mo.loadText("");
     document.load(path);
-    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_EQ(mo.text(), withEveryBreakCrlf(allBytes()));
     EXPECT_FALSE(mo.isModified());
 }
 
