@@ -185,6 +185,8 @@ TEST_F(SettingsFileTest, WrittenInCodePage1252WhenEveryCharacterFits) {
         // The reader drops one mark: the line's own must not go with it.
         {"a first line that starts with the mark", "\xEF\xBB\xBF\xEF\xBB\xBF[T]\r\nX=1\r\n", "1",
          "\xEF\xBB\xBF\xEF\xBB\xBF[T]\r\nX=1\r\n\r\n[S]\r\nK=1\r\n"},
+        {"code page bytes that start like the mark", "\xEF\xBB\xBF\xEF\xBB\xBF\xC5\r\n[S]\r\n", "1",
+         "\xEF\xBB\xBF\xEF\xBB\xBF\xC5\r\n[S]\r\nK=1\r\n"},
     };
     for (const Case& c : cases) {
         SettingsFile file = fileWith(c.before);

@@ -71,8 +71,8 @@ std::optional<std::string> codePageLine(std::string_view line) {
     return bytes;
 }
 
-// UTF-8 text as the file holds it: a first line that starts with the
-// byte-order mark gets one more, since the reader drops one.
+// The file's bytes as the reader will take them: bytes that start with the
+// byte-order mark, in either encoding, get one more, since it drops one.
 std::string markedForReading(std::string text) {
     if (text.starts_with(kUtf8Mark))
         text.insert(0, kUtf8Mark);
@@ -239,11 +239,13 @@ std::string SettingsFile::fileBytes() const {
     std::string bytes;
     for (const Line& line : lines_) {
         const std::optional<std::string> codePage = codePageLine(line.text);
-        if (!codePage)
-            return markedForReading(contents());
+        if (!codePage) {
+            bytes = contents();
+            break;
+        }
         bytes.append(*codePage).append("\r\n");
     }
-    return bytes;
+    return markedForReading(std::move(bytes));
 }
 
 void SettingsFile::Release() {
