@@ -13,7 +13,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_input.h"
 #include "text/core/edit_journal.h"
-#include "text/core/line_breaks.h"
+#include "text/core/file_form.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ std::string builtJournal(FuzzInput& input, const std::string& baseFile, std::str
     const unsigned char flags = input.byte();
     text::JournalBase header{baseFile, (flags & 1) != 0,         base.size(),
                              0,        text::textChecksum(base), base.size()};
+    header.fileState = flags % 3;
     if (flags & 2) {
         header.checksum ^= 1;  // the base file changed since
     }
@@ -96,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const bool built = input.byte() % 2 == 1;
     const std::string baseFile = folder.file("notes.txt");
-    const std::string base = built ? text::withCrlfBreaks(input.piece()) : std::string();
-    FuzzFolder::write(baseFile, base);
+    const std::string_view baseBytes = built ? input.piece() : std::string_view();
+    FuzzFolder::write(baseFile, baseBytes);
+    // The text the base file gives, read in its own form.
+    const std::string base = text::decodeFile(std::string(baseBytes)).text;
     const std::string journal =
         built ? builtJournal(input, baseFile, base) : std::string(input.rest());
 
@@ -112,14 +115,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzFolder::write(journalFile, journal);
     const auto orphans = findOrphanJournals(folder.path());
     require(orphans.size() == (content ? 1u : 0u), "a journal is offered when it can be read");
-    const auto recovered = recoverJournal(journalFile);
-    if (built && content) {
+    const RecoveredJournal recovered = recoverJournal(journalFile);
+    require(!recovered.text || (content && content->records > 0),
+            "only a journal with a whole record gives a text");
+    if (built && content && content->records > 0) {
         // A journal that did not start from a file starts from no text.
         const std::string_view used = content->base.fromFile ? std::string_view(base) : "";
         const bool sameBase = content->base.checksum == text::textChecksum(used);
-        require(recovered == (content->fullCopy || sameBase ? text::replayJournal(*content, used)
-                                                            : std::nullopt),
-                "the recovered text is the journal's replay over its unchanged base");
+        require(
+            recovered.text == (content->fullCopy || sameBase ? text::replayJournal(*content, used)
+                                                             : std::nullopt),
+            "the recovered text is the journal's replay over its unchanged base");
+        require(recovered.baseChanged == (!content->fullCopy && !sameBase),
+                "a changed base is told as such");
     }
     return 0;
 }
