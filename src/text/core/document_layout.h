@@ -37,7 +37,7 @@ class DocumentLayout {
     // or where the next row of the same line starts).
     std::size_t rowStart(std::uint64_t row);
     std::size_t rowEnd(std::uint64_t row);
-    // Left edge of position within its row, in 1/64 pixel.
+    // Left edge of position within its row, in units (kUnitsPerPixel).
     std::int64_t xOf(std::size_t position);
     // The position of a row nearest x.
     std::size_t positionAt(std::uint64_t row, std::int64_t x);
@@ -55,7 +55,7 @@ class DocumentLayout {
 
     const TextDocument& document_;
     Advances advances_;
-    std::int64_t rowWidth_ = 64;
+    std::int64_t rowWidth_ = kUnitsPerPixel;
     bool valid_ = false;
     RowMap rows_;
     // Row starts (from the line's start) of recently asked lines.

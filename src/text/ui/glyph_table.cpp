@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kUnitsPerPixel = 64.0;
 constexpr int kTabStopSpaces = 8;
 // The abbreviation's size against the text's, and the room around it.
 constexpr double kBoxFontScale = 0.62;
@@ -73,7 +72,8 @@ GlyphTable::GlyphTable(const QFont& font) : font_(font) {
         const double width = isBoxed(value) ? boxMetrics.horizontalAdvance(boxLabel(value)) +
                                                   2 * (kBoxPadding + kBoxGap)
                                             : metrics.horizontalAdvance(QString(glyphs_[byte]));
-        advances_.width[byte] = static_cast<std::int32_t>(std::lround(width * kUnitsPerPixel));
+        advances_.width[byte] =
+            static_cast<std::int32_t>(std::lround(width * text::kUnitsPerPixel));
     }
     advances_.tabStop = std::max(1, kTabStopSpaces * advances_.width[' ']);
     lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));

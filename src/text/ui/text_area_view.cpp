@@ -15,10 +15,8 @@ namespace {
 
 constexpr int kMarginX = 3;
 constexpr int kMarginTop = 1;
-constexpr double kUnitsPerPixel = 64.0;
-
 int pixelsOf(std::int64_t units) {
-    return static_cast<int>(units / 64);
+    return static_cast<int>(units / text::kUnitsPerPixel);
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ void TextArea::applyColors() {
 }
 
 std::int64_t TextArea::rowWidthUnits() const {
-    return std::int64_t{std::max(1, viewport()->width() - 2 * kMarginX)} * 64;
+    return std::int64_t{std::max(1, viewport()->width() - 2 * kMarginX)} * text::kUnitsPerPixel;
 }
 
 // Counting the rows waits for the next paint or query, so a burst of
@@ -273,7 +271,7 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
                 const qsizetype length = static_cast<qsizetype>(i) - pieceStart;
                 if (length > 0) {
                     painter.drawText(
-                        QPointF(kMarginX + pieceX / kUnitsPerPixel, y + glyphs_->ascent()),
+                        QPointF(kMarginX + text::toPixels(pieceX), y + glyphs_->ascent()),
                         glyphs.mid(pieceStart, length));
                 }
                 pieceStart = static_cast<qsizetype>(i) + 1;
@@ -282,8 +280,8 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
                 const std::int64_t left = x;
                 x = tab ? text::tabEnd(x, advances.tabStop) : x + advances.width[byte];
                 if (boxed) {
-                    const QRectF cell(kMarginX + left / kUnitsPerPixel, y,
-                                      (x - left) / kUnitsPerPixel, rowHeight());
+                    const QRectF cell(kMarginX + text::toPixels(left), y, text::toPixels(x - left),
+                                      rowHeight());
                     glyphs_->drawBox(painter, cell, byte, color);
                 }
                 if (tab || boxed) {

@@ -114,7 +114,7 @@ class PagePrinter {
         std::int64_t pieceX = 0;
         const auto flush = [&] {
             if (!piece.isEmpty()) {
-                painter_.drawText(QPointF(pieceX / 64.0, y), piece);
+                painter_.drawText(QPointF(text::toPixels(pieceX), y), piece);
                 piece.clear();
             }
         };
