@@ -51,7 +51,7 @@ class EditSession {
     void setLargestSize(std::size_t largest) { document_.setLargestSize(largest); }
     // The whole text in place, followed by a 0 byte; valid until the next edit.
     std::string_view contiguous() { return document_.contiguous(); }
-    DocumentLayout& layout() { return layout_; }
+    const DocumentLayout& layout() const { return layout_; }
     void setMetrics(const Advances& advances, std::int64_t rowWidth);
 
     std::size_t caret() const { return caret_; }

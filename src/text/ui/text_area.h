@@ -173,8 +173,7 @@ class TextArea : public QAbstractScrollArea {
     int wheelAngle_ = 0;  // Ctrl+wheel turned less than a notch
 
     Services& services_;
-    // Rows are counted when first asked for, by const queries too.
-    mutable text::EditSession session_;
+    text::EditSession session_;
     std::unique_ptr<GlyphTable> glyphs_;
     FontSpec font_;
     TColor background_ = clWindow;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMarginX = 3;
 constexpr int kMarginTop = 1;
+
 int pixelsOf(std::int64_t units) {
     return static_cast<int>(units / text::kUnitsPerPixel);
 }
@@ -75,7 +76,7 @@ void TextArea::rememberScrollAnchor() {
     if (scrollAnchor_ || !session_.layout().counted()) {
         return;
     }
-    text::DocumentLayout& layout = session_.layout();
+    const text::DocumentLayout& layout = session_.layout();
     const auto top = static_cast<std::uint64_t>(firstVisibleRow());
     scrollAnchor_ =
         ScrollAnchor{layout.rowStart(std::min(top, layout.totalRows() - 1)), caretInView()};
