@@ -1,6 +1,7 @@
 #include "text/core/document_layout.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace text {
 
@@ -172,6 +173,33 @@ std::size_t DocumentLayout::positionAt(std::uint64_t row, std::int64_t x) const 
     // The end of a wrapped row is the next row's start: stay on this row.
     const bool wrapped = end != document_.lineEnd(document_.lineOf(start));
     return start + (wrapped && index == bytes.size() && index > 0 ? index - 1 : index);
+}
+
+void DocumentLayout::checkInvariants() const {
+    if (!valid_) {
+        return;  // nothing counted yet
+    }
+    const auto broken = [](const std::string& what) { throw std::logic_error("layout: " + what); };
+    const std::size_t lines = document_.lineCount();
+    if (rows_.lineCount() != lines) {
+        broken(std::to_string(rows_.lineCount()) + " counts for " + std::to_string(lines) +
+               " lines");
+    }
+    std::uint64_t total = 0;
+    for (std::size_t line = 0; line < lines; ++line) {
+        if (rows_.firstRowOf(line) != total || rows_.rowsOf(line) != countLine(line)) {
+            broken("the rows of line " + std::to_string(line) + " are not those it takes");
+        }
+        total += rows_.rowsOf(line);
+    }
+    if (rows_.totalRows() != total) {
+        broken("the total is not the sum of the lines' rows");
+    }
+    for (const auto& [line, starts] : cache_) {
+        if (line >= lines || starts != layLine(line, 0, {})) {
+            broken("the row starts kept for line " + std::to_string(line) + " are stale");
+        }
+    }
 }
 
 }  // namespace text

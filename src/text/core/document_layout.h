@@ -49,6 +49,10 @@ class DocumentLayout {
     const Advances& advances() const { return advances_; }
     std::int64_t rowWidth() const { return rowWidth_; }
 
+    // Throws std::logic_error when the counts or the row starts kept differ
+    // from a layout made afresh. A pass over the whole text, for tests.
+    void checkInvariants() const;
+
   private:
     void ensure() const;
     std::uint32_t countLine(std::size_t line) const;

@@ -113,6 +113,12 @@ class EditSession {
     // A caret move by the program ends a typed run.
     void closeUndoGroup() { document_.closeUndoGroup(); }
 
+    // Throws std::logic_error naming the first rule broken: the caret and
+    // the anchor within the text and off CR LF pairs, every break a CR LF
+    // pair, the line index where the breaks are, the layout's counts those
+    // of a layout made afresh. Passes over the whole text, for tests.
+    void checkInvariants() const;
+
   private:
     ChangedRange edit(std::size_t position, std::size_t removed, std::string_view bytes,
                       EditKind kind);
