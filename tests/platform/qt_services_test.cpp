@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <utility>
 
@@ -97,6 +98,33 @@ TEST_F(QtServicesTest, QuestionOffersOuiAndNonWithTheirAccelerators) {
         box->buttons().value(0)->click();
     });
     EXPECT_TRUE(services.askYesNo(nullptr, QStringLiteral("Quitter ?"), QPoint(-1, -1)));
+}
+
+// A question of several buttons, in the order given, the last the default
+// and the escape: the index of the one chosen.
+TEST_F(QtServicesTest, ChoiceOffersItsButtonsTheLastByDefault) {
+    const QStringList buttons{"&Remplacer", "&Garder les deux", "Annuler"};
+    for (const int clicked : {1, -1}) {
+        onNextModal([buttons, clicked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            QStringList captions;
+            for (const QAbstractButton* button : box->buttons())
+                captions << button->text();
+            EXPECT_EQ(captions, buttons);
+            EXPECT_EQ(box->defaultButton()->text(), "Annuler");
+            EXPECT_EQ(box->escapeButton()->text(), "Annuler");
+            EXPECT_TRUE(mnemonicsOf(*box).clashes.isEmpty());
+            if (clicked < 0) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->buttons().value(clicked)->click();
+            }
+        });
+        EXPECT_EQ(
+            services.askChoice(nullptr, QStringLiteral("Remplacer ?"), buttons, QPoint(-1, -1)),
+            clicked < 0 ? 2 : clicked);
+    }
 }
 
 // What the program builds around the platform's font chooser has no

@@ -68,6 +68,20 @@ bool FakeServices::askYesNo(QWidget*, const QString& text, QPoint topLeft) {
     return answer;
 }
 
+// An unscripted question fails the test and gets the default answer, the
+// last button.
+int FakeServices::askChoice(QWidget*, const QString& text, const QStringList& buttons,
+                            QPoint topLeft) {
+    questions.push_back({text, topLeft});
+    choiceButtons.push_back(buttons);
+    if (!scripted(choiceAnswers.empty(), "question")) {
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 void FakeServices::showError(QWidget*, const QString& text) {
     errors.push_back(text);
 }

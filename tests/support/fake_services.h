@@ -21,6 +21,8 @@ class FakeServices : public Services {
 
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
     bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
+    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
+                  QPoint topLeft) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override { ++beeps; }
 
@@ -68,6 +70,10 @@ class FakeServices : public Services {
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<bool> questionAnswers;  // true for "Oui"
+    // The buttons offered by each question of several buttons, asked in
+    // `questions` too, and the scripted answers: the index of the button.
+    std::vector<QStringList> choiceButtons;
+    std::deque<int> choiceAnswers;
     std::deque<std::optional<QString>> printAnswers;
     // What the dialogs were asked.
     std::vector<FileDialogRequest> openRequests;

@@ -7,7 +7,7 @@
 #include "platform/core/file_error.h"
 #include "platform/core/file_system.h"
 #include "platform/core/system_reason.h"
-#include "text/core/line_breaks.h"
+#include "text/core/file_form.h"
 
 namespace {
 
@@ -24,8 +24,43 @@ std::string uniqueName(const std::string& folder, const char* suffix) {
            std::to_string(generator() % 1000000000u) + suffix;
 }
 
-std::int64_t nanoseconds(const FileStatus& status) {
-    return status.modifiedSeconds * 1000000000 + status.modifiedNanoseconds;
+constexpr std::uint64_t kNotRecorded = 0;
+constexpr std::uint64_t kRecordedFile = 1;
+constexpr std::uint64_t kRecordedMissing = 2;
+
+// A base for the text, the file at document as `file` found it: replayed
+// on that file when it is one and a text is given, else on the empty text.
+text::JournalBase baseOf(const std::string& document, const FileLook& file,
+                         std::optional<std::string_view> text) {
+    const bool isFile = file.kind == FileLook::Kind::File;
+    text::JournalBase base{document,
+                           isFile && text.has_value(),
+                           isFile ? file.identity.size : 0,
+                           isFile ? file.identity.modified : 0,
+                           text::textChecksum({}),
+                           0};
+    if (base.fromFile) {
+        base.checksum = text::textChecksum(*text);
+        base.textSize = text->size();
+    }
+    base.fileState = isFile                                 ? kRecordedFile
+                     : file.kind == FileLook::Kind::Missing ? kRecordedMissing
+                                                            : kNotRecorded;
+    base.fileDevice = file.identity.device;
+    base.fileInode = file.identity.inode;
+    return base;
+}
+
+FileLook lookOf(const text::JournalBase& base) {
+    switch (base.fileState) {
+        case kRecordedFile:
+            return {FileLook::Kind::File,
+                    {base.fileDevice, base.fileInode, base.fileSize, base.fileTime}};
+        case kRecordedMissing:
+            return {FileLook::Kind::Missing, {}};
+        default:
+            return {};
+    }
 }
 
 bool endsWith(const std::string& name, std::string_view suffix) {
@@ -54,8 +89,9 @@ void RecoveryJournal::closeFile() {
     written_ = 0;
 }
 
-void RecoveryJournal::keepWholeText() {
+void RecoveryJournal::keepWholeText(const FileLook& file) {
     discard();
+    base_ = baseOf(document_, file, {});
     fullCopy_ = true;
     markPending();
 }
@@ -69,11 +105,8 @@ void RecoveryJournal::discard() {
 
 void RecoveryJournal::rebase(std::string_view text, const std::string& file) {
     discard();
-    const std::optional<FileStatus> status = fileStatus(file);
-    const bool known = status.has_value();
-    const FileStatus found = status.value_or(FileStatus{});
-    base_ = {file, known, found.size, nanoseconds(found), text::textChecksum(text), text.size()};
-    fullCopy_ = !known;
+    base_ = baseOf(file, lookAtFile(file), text);
+    fullCopy_ = !base_.fromFile;
 }
 
 void RecoveryJournal::loaded(std::string_view bytes) {
@@ -129,13 +162,15 @@ void RecoveryJournal::flush() {
         header.document = document_;
     }
     if (fullCopy_) {
-        header = {document_, false, 0, 0, text::textChecksum({}), 0};
+        // The file is still named as it was, to tell at recovery whether
+        // another program changed it since.
+        header = baseOf(document_, base_.document == document_ ? lookOf(base_) : FileLook{}, {});
         writeFresh(text::journalHeader(header) + text::journalFullCopy(text_()));
         fullCopy_ = false;
     } else if (!file_.isOpen()) {
         writeFresh(text::journalHeader(header) + edits_);
     } else {
-        append(edits_);
+        appendOrStartAfresh();
     }
     edits_.clear();
 }
@@ -166,6 +201,18 @@ void RecoveryJournal::writeFresh(const std::string& bytes) {
     }
 }
 
+// A write cut short (a full disk) may leave a torn record, after which no
+// record could be read: the next write replaces the journal by a whole one.
+void RecoveryJournal::appendOrStartAfresh() {
+    try {
+        append(edits_);
+    } catch (const FileError&) {
+        fullCopy_ = true;
+        edits_.clear();
+        throw;
+    }
+}
+
 void RecoveryJournal::append(const std::string& bytes) {
     if (const int error = file_.append(bytes); error != 0) {
         fail(path_, error);
@@ -183,7 +230,8 @@ std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
         try {
             const auto content = text::readJournal(readFileBytes(path, text::kLargestText * 3));
             if (content) {
-                found.push_back({path, content->base.document, entry.status.modifiedSeconds});
+                found.push_back({path, content->base.document, entry.status.modifiedSeconds,
+                                 content->records == 0});
             }
         } catch (const FileError&) {
         }
@@ -194,25 +242,31 @@ std::vector<OrphanJournal> findOrphanJournals(const std::string& folder) {
     return found;
 }
 
-std::optional<std::string> recoverJournal(const std::string& journalPath) {
+RecoveredJournal recoverJournal(const std::string& journalPath) {
+    RecoveredJournal recovered;
     try {
         const auto content = text::readJournal(readFileBytes(journalPath, text::kLargestText * 3));
-        if (!content) {
-            return std::nullopt;
+        // A journal with nothing whole after its header would give the
+        // empty text, which it never recorded.
+        if (!content || content->records == 0) {
+            return recovered;
         }
+        recovered.complete = content->complete;
+        recovered.file = lookOf(content->base);
         std::string base;
+        // A base that changed since, or went, would mix two texts: nothing rather.
+        recovered.baseChanged = !content->fullCopy;
         if (!content->fullCopy && content->base.fromFile) {
-            base = readFileBytes(content->base.document, text::kLargestText);
-            if (!text::hasOnlyCrlfBreaks(base)) {
-                base = text::withCrlfBreaks(base);
-            }
+            recovered.file = lookAtFile(content->base.document);
+            // The text was the file read in its own form.
+            base = text::decodeFile(readFileBytes(content->base.document, text::kLargestText)).text;
         }
-        // A base that changed since would mix two texts: nothing rather.
         if (!content->fullCopy && text::textChecksum(base) != content->base.checksum) {
-            return std::nullopt;
+            return recovered;
         }
-        return text::replayJournal(*content, base);
+        recovered.baseChanged = false;
+        recovered.text = text::replayJournal(*content, base);
     } catch (const FileError&) {
-        return std::nullopt;
     }
+    return recovered;
 }

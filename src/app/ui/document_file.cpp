@@ -1,12 +1,15 @@
 #include "app/ui/document_file.h"
 
+#include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <utility>
 
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
 #include "text/core/text_document.h"
 #include "text/ui/text_area.h"
@@ -14,14 +17,13 @@
 namespace {
 
 const QString kNotSaved = QStringLiteral("Le texte ne sera pas sauvegardé");
-const QString kCloseAnyway = QStringLiteral("Le texte ne sera pas sauvegardé. Fermer quand même ?");
-const QString kOpenAnyway = QStringLiteral("Le texte ne sera pas sauvegardé. Ouvrir quand même ?");
+const QString kCloseAnyway = QStringLiteral("Fermer quand même ?");
+const QString kOpenAnyway = QStringLiteral("Ouvrir quand même ?");
+const QString kUnshown = QStringLiteral(
+    "« %1 » contient des caractères que Scrivane ne sait pas afficher : il est affiché octet par "
+    "octet et sera sauvegardé tel quel.");
 const QString kNeverRead =
     QStringLiteral("Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu");
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 }  // namespace
 
@@ -43,20 +45,36 @@ bool DocumentFile::askYesNo(const QString& text) {
 }
 
 void DocumentFile::load(const QString& path) {
-    BusyCursor busy;
-    text_.loadText(readFileBytes(localPath(path), text::kLargestText));
+    text::DecodedFile file;
+    {
+        BusyCursor busy;
+        file = text::decodeFile(readFileBytes(localPath(path), text::kLargestText));
+        text_.loadText(std::move(file.text));
+    }
+    form_ = file.found.form;
+    if (file.found.hasUnshownCharacters) {
+        showNotice(kUnshown.arg(QFileInfo(path).fileName()));
+    }
 }
 
-// The text is written from where it lies, without a copy; a file that
-// must be written in place leaves its backup copy in the state folder.
+// A text in the described form is written from where it lies, without a
+// copy; a file that must be written in place leaves its backup copy in the
+// state folder.
 void DocumentFile::save(const QString& path) {
     BusyCursor busy;
-    writeFileBytes(localPath(path), text_.textView(), localPath(services_.stateFolder()));
+    const std::string_view text = text_.textView();
+    const std::string backupFolder = localPath(services_.stateFolder());
+    if (text::isTextForm(form_)) {
+        writeFileBytes(localPath(path), text, backupFolder);
+    } else {
+        writeFileBytes(localPath(path), text::encodeFile(text, form_), backupFolder);
+    }
 }
 
 void DocumentFile::adopt(const QString& path, bool nameInCaption) {
     fileName_ = path;
     unread_ = false;
+    rememberFile();
     if (journal_) {
         journal_->setDocument(localPath(path));
     }
@@ -72,7 +90,7 @@ void DocumentFile::takeAsSaved(const QString& path, bool nameInCaption) {
 // Modified text is saved first, as at the close; a text that cannot be
 // saved is dropped only when the user says so.
 void DocumentFile::open(const QString& path) {
-    if (text_.isModified() && !writeCurrentFile() && !askYesNo(kOpenAnyway)) {
+    if (text_.isModified() && !savedOrDropped(kOpenAnyway)) {
         return;
     }
     load(path);
@@ -85,21 +103,29 @@ void DocumentFile::saveAs(const QString& path) {
 }
 
 void DocumentFile::saveModified() {
-    if (!writeCurrentFile()) {
+    const SaveOutcome outcome = saveText(true);
+    if (outcome == SaveOutcome::Failed) {
         showNotice(kNotSaved + "\n\n" + lastSaveError_);
-        return;
+    } else if (outcome == SaveOutcome::Saved) {
+        takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
-    takeAsSaved(fileName_, false);
+}
+
+// The modified text is saved, or the user lets it go after being told why
+// it cannot be; false when it stays (a cancel, or "Non").
+bool DocumentFile::savedOrDropped(const QString& anyway) {
+    const SaveOutcome outcome = saveText(!closingForSignal_);
+    if (outcome == SaveOutcome::Failed) {
+        return askYesNo(kNotSaved + "\n\n" + lastSaveError_ + "\n\n" + anyway);
+    }
+    return outcome == SaveOutcome::Saved;
 }
 
 // A text that cannot be written would be lost with the window: the user
 // chooses, and the default keeps the window with its text, where
 // "Sauvegarder sous..." can still save it.
 bool DocumentFile::saveAtClose() {
-    bool canClose = true;
-    if (text_.isModified() && !writeCurrentFile()) {
-        canClose = askYesNo(kCloseAnyway);
-    }
+    const bool canClose = !text_.isModified() || savedOrDropped(kCloseAnyway);
     if (canClose) {
         dropJournal();
     }
@@ -107,10 +133,28 @@ bool DocumentFile::saveAtClose() {
 }
 
 // What the close would write is written now, and the text counts as saved.
+// Nobody is there to answer: a file changed by another program is kept.
 void DocumentFile::saveForSession() {
-    if (text_.isModified() && writeCurrentFile()) {
-        takeAsSaved(fileName_, false);
+    if (text_.isModified() && saveText(false) == SaveOutcome::Saved) {
+        takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
+}
+
+DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk) {
+    savedTo_ = fileName_;
+    const FileLook now = lookAtFile(localPath(fileName_));
+    if (!unread_ && fileChange(known_, now) == FileChange::Changed) {
+        noticed_ = now;  // the question says as much as the notice
+        const ChangedFileChoice choice =
+            canAsk ? askAboutChangedFile() : ChangedFileChoice::KeepBoth;
+        if (choice == ChangedFileChoice::Cancel) {
+            return SaveOutcome::Cancelled;
+        }
+        if (choice == ChangedFileChoice::KeepBoth) {
+            return writeKeptCopy(canAsk);
+        }
+    }
+    return writeCurrentFile() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 bool DocumentFile::writeCurrentFile() {
@@ -124,5 +168,6 @@ bool DocumentFile::writeCurrentFile() {
         lastSaveError_ = QString::fromUtf8(error.what());
         return false;
     }
+    rememberFile();  // our own write is no other program's
     return true;
 }

@@ -19,7 +19,7 @@
 #include "platform/core/centring.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
-#include "settings/ui/window_geometry.h"
+#include "platform/ui/window_geometry.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -96,7 +96,7 @@ void TForm1::FormCreate() {
 // window has no frame yet, so the client area takes the whole size.
 void TForm1::placeAsDesigned() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QMargins frame = settings::frameMargins(*this);
+    const QMargins frame = frameMargins(*this);
     resize(kDesignedWidth - frame.left() - frame.right(),
            kDesignedHeight - frame.top() - frame.bottom());
     move(centredStart(screen.left(), screen.width(), kDesignedWidth),
@@ -127,7 +127,7 @@ void TForm1::placeOnFirstExposure(const QEvent* event) {
     }
     awaitingFrame_ = false;
     windowHandle()->removeEventFilter(this);
-    if (isPlacedAsDesigned() && !settings::frameMargins(*this).isNull()) {
+    if (isPlacedAsDesigned() && !frameMargins(*this).isNull()) {
         placeAsDesigned();
     }
 }

@@ -6,13 +6,19 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/centring.h"
+#include "platform/ui/window_geometry.h"
 
 namespace {
 
 const QString kCaption = QStringLiteral("Scrivane");
 
-// A message box that moves itself once its size is known.
+// A message box that places its frame once its size is known: until the
+// window system frames it, as if framed like its owner, then by its own
+// frame.
 class PlacedBox : public QMessageBox {
   public:
     PlacedBox(QWidget* owner, QPoint topLeft) : QMessageBox(owner), topLeft_(topLeft) {}
@@ -21,9 +27,20 @@ class PlacedBox : public QMessageBox {
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            move(noticePosition(topLeft_, frameGeometry().size(), screen->geometry()));
+        if (screen == nullptr) {
+            return;
         }
+        if (parentWidget() != nullptr) {
+            guessFrameFrom(*this, *parentWidget()->window());
+        }
+        const QRect area = screen->geometry();
+        const QPoint wanted = topLeft_;
+        applyOuterRect(
+            *this,
+            [wanted, area](const QSize& outer) {
+                return QRect(noticePosition(wanted, outer, area), outer);
+            },
+            false);
     }
 
   private:
@@ -62,6 +79,24 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft) {
+    PlacedBox box(owner, topLeft);
+    prepare(box, text, QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::NoButton);
+    std::vector<QPushButton*> added;
+    for (const QString& caption : buttons) {
+        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    if (!added.empty()) {
+        box.setDefaultButton(added.back());
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    return chosen == added.end() ? static_cast<int>(added.size()) - 1
+                                 : static_cast<int>(chosen - added.begin());
 }
 
 void showErrorBox(QWidget* owner, const QString& text) {
