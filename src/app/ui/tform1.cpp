@@ -3,12 +3,14 @@
 #include "app/ui/tform1.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/core/caption.h"
@@ -57,9 +59,6 @@ void TForm1::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mo);
-    // Ctrl+wheel is F8 / F9.
-    connect(mo, &TextArea::fontSizeStepRequested, this,
-            [this](int step) { guard([this, step] { stepFontSize(step); }); });
 
     CoulFont = new QLabel(this);
     CoulFont->setObjectName("CoulFont");
@@ -132,12 +131,24 @@ void TForm1::placeOnFirstExposure(const QEvent* event) {
     }
 }
 
-// Watched: the native window until its first exposure, and the text area,
-// whose own key handler runs after the window's (key preview).
+// Watched: the native window until its first exposure, the wheel over the
+// text, and the text area, whose own key handler runs after the window's
+// (key preview).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         placeOnFirstExposure(event);
         return false;
+    }
+    // The Menu key comes as this request, at a point of the text area
+    // rather than of its view: it opens the menu as Shift+F10 does.
+    if (watched == mo && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        guard([this] { openMenuAtCaret(); });
+        return true;
+    }
+    if (event->type() == QEvent::Wheel && watched == mo->viewport() &&
+        moWheel(static_cast<QWheelEvent*>(event))) {
+        return true;
     }
     const bool stopped = Form::eventFilter(watched, event);
     if (watched == mo && event->type() == QEvent::KeyPress) {

@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -133,23 +132,6 @@ void TextArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && glyphs_ != nullptr) {
         applyFont();
     }
-}
-
-// Ctrl+wheel changes the font size as F8 and F9 do, through the window that
-// owns the font; a notch is 120 eighths of a degree, touchpads send less.
-void TextArea::wheelEvent(QWheelEvent* event) {
-    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-        QAbstractScrollArea::wheelEvent(event);
-        return;
-    }
-    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
-    wheelAngle_ += event->angleDelta().y();
-    const int steps = wheelAngle_ / kNotch;
-    wheelAngle_ -= steps * kNotch;
-    for (int i = 0; i < std::abs(steps); ++i) {
-        emit fontSizeStepRequested(steps > 0 ? 1 : -1);
-    }
-    event->accept();
 }
 
 void TextArea::scrollContentsBy(int, int) {
