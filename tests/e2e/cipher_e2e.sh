@@ -72,6 +72,9 @@ for round in "450 98" "secure 118"; do
     start_app "$folder" "$file"
     id="$(window_titled "Scrivane v480 - secret.txt")"
     check "program opens secret.txt" $?
+    # Its memory holds the password and the text: no core file may take it.
+    [ "$(awk '/^Max core file size/ { print $5, $6 }' "/proc/$app_pid/limits")" = "0 0" ]
+    check "the running program writes no core file" $?
     xdotool type --delay 30 "Rendez-vous"
     xdotool key Return
     sleep 0.3
