@@ -12,12 +12,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
+#include "cipher/core/decipher_key.h"
 #include "text/core/text_document.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+text::DecipheredMark aKey() {
+    return std::make_shared<const cipher::DecipherKey>("pw", 3);
+}
 
 class JournalTest : public testing::Test {
   protected:
@@ -115,7 +121,7 @@ TEST_F(JournalTest, ADecipheredTextNeverReachesTheJournal) {
         document.replace(0, 0, "a");
         journal.flush();
         EXPECT_FALSE(journal.path().empty());
-        document.setDeciphered(true);
+        document.setDeciphered(aKey());
         document.replace(0, document.size(), secret);
         document.replace(0, 0, "tap\xE9 ");
         journal.flush();
@@ -133,15 +139,46 @@ TEST_F(JournalTest, ADecipheredTextNeverReachesTheJournal) {
 TEST_F(JournalTest, EncryptionStartsAFullCopyOfTheEncipheredText) {
     crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
         document.load("");
-        document.setDeciphered(true);
+        document.setDeciphered(aKey());
         document.replace(0, 0, "secret");
-        document.setDeciphered(false);
+        document.setDeciphered(nullptr);
         document.replace(0, document.size(), "X;;Yz");
         journal.flush();
     });
     const auto orphans = findOrphanJournals(state_);
     ASSERT_EQ(orphans.size(), 1u);
     EXPECT_EQ(recoverJournal(orphans[0].path), "X;;Yz");
+}
+
+// Decipher, encipher again, then undo: the deciphered text is back on
+// screen, and the journal must let go of it as at the decryption; a redo
+// to the enciphered text is kept again, as a full copy.
+TEST_F(JournalTest, UndoBackToADecipheredTextEmptiesTheJournal) {
+    put(file_, "X;;Yz");
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.setDeciphered(aKey());
+        document.replace(0, document.size(), "le secret");
+        document.setDeciphered(nullptr);
+        document.replace(0, document.size(), "Q;;Rz");
+        journal.flush();
+        EXPECT_FALSE(journal.path().empty());
+        document.undo();
+        journal.flush();
+        EXPECT_TRUE(journal.path().empty());
+        document.redo();
+        journal.flush();
+        document.undo();
+        document.replace(0, 0, "tap\xE9 ");  // typed into the deciphered text
+        journal.flush();
+        if (::testing::Test::HasFailure()) {
+            ::_exit(1);
+        }
+    });
+    EXPECT_TRUE(findOrphanJournals(state_).empty());
+    for (const auto& entry : fs::directory_iterator(state_)) {
+        EXPECT_EQ(contentOf(entry.path().string()).find("secret"), std::string::npos);
+    }
 }
 
 // A journal of a running program is not an orphan; a normal end removes it,

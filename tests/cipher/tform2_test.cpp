@@ -17,6 +17,7 @@
 
 #include "cipher/core/any_version.h"
 #include "cipher/core/cipher.h"
+#include "cipher/core/decipher_key.h"
 #include "cipher/core/plain_check.h"
 #include "cipher/core/recipe.h"
 #include "cipher/core/secure.h"
@@ -387,6 +388,43 @@ TEST_F(TForm2Test, DecryptionMarksTheTextDecipheredUntilTheNextEncryption) {
     typePassword("pw");
     press(form->Button1);
     EXPECT_FALSE(mo.document().deciphered());
+}
+
+// The mark keeps the password and the version that deciphered the text,
+// the secure one when the text was secure whatever version was chosen; a
+// later change of the dialog's field does not reach it.
+TEST_F(TForm2Test, DecryptionKeepsItsPasswordAndVersionWithTheText) {
+    const struct {
+        std::string text;
+        int chosen;
+        int version;
+    } cases[] = {
+        {cipher::secure::encipher(kText, "caf\xE9", kFast), 2, cipher::kSecureVersion},
+        {cipher::encipher(kText, "caf\xE9", 0), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        mo.loadText(c.text);
+        open();
+        typePassword(QString::fromUtf8("café"));
+        form->RadioGroup1->setItemIndex(c.chosen);
+        press(form->Button2);
+        ASSERT_EQ(mo.text(), kText);
+        typePassword("autre");
+        const text::DecipheredMark mark = mo.document().decipheredMark();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->password(), "caf\xE9");
+        EXPECT_EQ(mark->version(), c.version);
+        // Enciphered again as it came, the secure text with its own key work.
+        const std::string again = mark->encipher(kText);
+        EXPECT_EQ(cipher::decipherAny(again, "caf\xE9", c.version)->text, kText);
+        if (c.version == cipher::kSecureVersion) {
+            EXPECT_EQ(cipher::secure::textLimits(again), kFast);
+        } else {
+            EXPECT_EQ(again, c.text);
+        }
+        EXPECT_EQ(mo.text(), kText) << "the text shown is left as it is";
+    }
 }
 
 }  // namespace

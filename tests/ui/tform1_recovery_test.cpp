@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
+#include "cipher/core/decipher_key.h"
 #include "tform1_fixture.h"
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
     type("chiffre");
     QTest::qWait(700);
     ASSERT_EQ(journals().size(), 1);
-    form->mo->setDeciphered(true);
+    form->mo->setDeciphered(std::make_shared<const cipher::DecipherKey>("pw", 2));
     form->mo->replaceAllText("secret en clair");
     type(" et tape");
     QTest::qWait(700);
@@ -92,7 +94,7 @@ TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("secret")) << name.toStdString();
     }
-    form->mo->setDeciphered(false);
+    form->mo->setDeciphered(nullptr);
     form->mo->replaceAllText("X;;Yz");
     QTest::qWait(700);
     EXPECT_EQ(journals().size(), 1);

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 #include <string>
 
 #include "cipher/core/any_version.h"
+#include "cipher/core/decipher_key.h"
 #include "cipher/core/plain_check.h"
+#include "cipher/core/secure.h"
 #include "cipher/core/wipe.h"
 #include "cipher/ui/password_edit.h"
 #include "platform/ui/app_icons.h"
@@ -131,15 +134,16 @@ void TForm2::encrypt(std::string_view password) {
             cipher::encipherAny(mo_.textView(), password, RadioGroup1->ItemIndex(), SecureLimits);
     }
     // One undoable edit, as every replacement of the whole text.
-    mo_.setDeciphered(false);  // the recovery journal may keep it again
+    mo_.setDeciphered(nullptr);  // the recovery journal may keep it again
     mo_.replaceAllText(enciphered);
 }
 
 void TForm2::decrypt(std::string_view password) {
     std::optional<cipher::Deciphered> plain;
+    const int chosen = RadioGroup1->ItemIndex();
     {
         const BusyCursor busy;
-        plain = cipher::decipherAny(mo_.textView(), password, RadioGroup1->ItemIndex());
+        plain = cipher::decipherAny(mo_.textView(), password, chosen);
     }
     if (!plain) {
         services().showNotice(this, QString::fromUtf8(kRefused), noticeCorner(*this));
@@ -151,6 +155,10 @@ void TForm2::decrypt(std::string_view password) {
         return;
     }
     // One undoable edit: a decryption with the wrong password can be undone.
-    mo_.setDeciphered(true);  // kept off the recovery journal
+    // Kept off the recovery journal, with what enciphers it again.
+    const int version = plain->unchecked ? chosen : cipher::kSecureVersion;
+    const auto limits = cipher::secure::textLimits(mo_.textView());
+    mo_.setDeciphered(std::make_shared<const cipher::DecipherKey>(
+        password, version, limits.value_or(cipher::secure::kDefaultLimits)));
     mo_.replaceAllText(plain->text);
 }
