@@ -99,6 +99,35 @@ TEST_F(QtServicesTest, QuestionOffersOuiAndNonWithTheirAccelerators) {
     EXPECT_TRUE(services.askYesNo(nullptr, QStringLiteral("Quitter ?"), QPoint(-1, -1)));
 }
 
+// A choice keeps its buttons in the order given, the first the default and
+// the last what Escape presses; the index of the one pressed comes back.
+TEST_F(QtServicesTest, ChoiceOffersItsButtonsInOrderAndTellsWhichWasPressed) {
+    const QStringList buttons{"&Rechiffrer", "En &clair", "Annuler"};
+    for (const int pressed : {0, 1, 2, -1}) {
+        SCOPED_TRACE(pressed);
+        onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            QStringList captions;
+            for (const QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+            }
+            EXPECT_EQ(captions, buttons);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Scrivane"));
+            EXPECT_EQ(box->defaultButton()->text(), "&Rechiffrer");
+            EXPECT_EQ(box->escapeButton()->text(), "Annuler");
+            if (pressed < 0) {
+                box->reject();  // the close box
+            } else {
+                box->buttons().value(pressed)->click();
+            }
+        });
+        EXPECT_EQ(
+            services.askChoice(nullptr, QStringLiteral("Rechiffrer ?"), buttons, QPoint(-1, -1)),
+            pressed < 0 ? 2 : pressed);
+    }
+}
+
 // What the program builds around the platform's font chooser has no
 // accelerator clash with it.
 TEST_F(QtServicesTest, FontDialogAcceleratorsDoNotClash) {

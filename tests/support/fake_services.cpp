@@ -68,6 +68,19 @@ bool FakeServices::askYesNo(QWidget*, const QString& text, QPoint topLeft) {
     return answer;
 }
 
+// An unscripted choice fails the test and gets the last button, the one
+// Escape presses.
+int FakeServices::askChoice(QWidget*, const QString& text, const QStringList& buttons,
+                            QPoint topLeft) {
+    choices.push_back({text, buttons, topLeft});
+    if (!scripted(choiceAnswers.empty(), "choice")) {
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 void FakeServices::showError(QWidget*, const QString& text) {
     errors.push_back(text);
 }

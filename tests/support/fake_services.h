@@ -15,12 +15,20 @@ struct RecordedNotice {
     QPoint topLeft;
 };
 
+struct RecordedChoice {
+    QString text;
+    QStringList buttons;
+    QPoint topLeft;
+};
+
 class FakeServices : public Services {
   public:
     FakeServices();
 
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
     bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
+    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
+                  QPoint topLeft) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override { ++beeps; }
 
@@ -59,6 +67,7 @@ class FakeServices : public Services {
     // What the program showed.
     std::vector<RecordedNotice> notices;
     std::vector<RecordedNotice> questions;
+    std::vector<RecordedChoice> choices;
     std::vector<QString> errors;
     int beeps = 0;
     std::vector<QString> shellOpened;
@@ -68,6 +77,7 @@ class FakeServices : public Services {
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<bool> questionAnswers;  // true for "Oui"
+    std::deque<int> choiceAnswers;     // the index of the button pressed
     std::deque<std::optional<QString>> printAnswers;
     // What the dialogs were asked.
     std::vector<FileDialogRequest> openRequests;

@@ -12,7 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 
+namespace cipher {
+class DecipherKey;
+}
 class QTimer;
 class QWidget;
 class RecoveryJournal;
@@ -41,16 +45,21 @@ class DocumentFile : public QObject {
     void save(const QString& path);
 
     // "Ouvrir le fichier..." once a file is chosen: modified text is saved
-    // first; nothing changes when it cannot be and the user keeps it.
+    // first; nothing changes when it cannot be and the user keeps it, or
+    // when the user cancels the save of a deciphered text.
     void open(const QString& path);
-    // "Sauvegarder sous..." once a name is chosen; throws FileError.
+    // "Sauvegarder sous..." once a name is chosen; throws FileError. These
+    // two save the text as shown, and a deciphered text is then an
+    // ordinary one.
     void saveAs(const QString& path);
     // "Sauvegarder le fichier": a failure is said in a notice.
     void saveModified();
-    // The save at close: false when it failed and the user kept the window.
-    // A granted close drops the journal.
+    // The save at close: false when it failed and the user kept the window,
+    // or the user cancelled the save of a deciphered text. A granted close
+    // drops the journal.
     bool saveAtClose();
-    // The session may end without a close: the text is saved now.
+    // The session may end without a close: the text is saved now, a
+    // deciphered text enciphered again, since no one is asked.
     void saveForSession();
     // A signal asked for the close: a question waiting now was dismissed,
     // not answered.
@@ -62,6 +71,9 @@ class DocumentFile : public QObject {
     void fileAdopted(const QString& path, bool nameInCaption);
 
   private:
+    // What a save the program makes by itself came to.
+    enum class SelfSave { Written, Failed, Cancelled };
+
     void showNotice(const QString& text);
     bool askYesNo(const QString& text);
     // The one place that makes `path` the current file.
@@ -69,8 +81,19 @@ class DocumentFile : public QObject {
     // The text is now the file's: not modified, the journal rebased on it.
     void takeAsSaved(const QString& path, bool nameInCaption);
     bool tryLoadAtStart(const QString& path);
-    // Saves to the current file; on failure, false with lastSaveError_ set.
+    // Saves the modified text to the current file as the program does by
+    // itself: a deciphered text is enciphered again first, with the password
+    // and version that deciphered it, unless the user, when one can be
+    // asked, says to save it in clear or to cancel.
+    SelfSave saveByItself(bool canAsk);
+    // A copy of the text enciphered with key, saved to the current file;
+    // the text shown and its history do not change.
+    bool writeEnciphered(const cipher::DecipherKey& key);
+    // Saves the text, or bytes, to the current file; on failure, false with
+    // lastSaveError_ set.
     bool writeCurrentFile();
+    bool writeCurrentFile(std::string_view bytes);
+    void write(const QString& path, std::string_view bytes);
 
     void startJournal();
     void stopJournal();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/centring.h"
 
@@ -62,6 +64,27 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+// The buttons keep the order given: each has a role of its own, which the
+// box would otherwise sort by.
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft) {
+    PlacedBox box(owner, topLeft);
+    prepare(box, text, QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::NoButton);
+    std::vector<QPushButton*> added;
+    for (const QString& caption : buttons) {
+        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    if (added.empty()) {
+        return -1;
+    }
+    box.setDefaultButton(added.front());
+    box.setEscapeButton(added.back());
+    box.exec();
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? static_cast<int>(added.size()) - 1
+                                  : static_cast<int>(pressed - added.begin());
 }
 
 void showErrorBox(QWidget* owner, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,5 +21,8 @@ QPoint noticeCorner(const QWidget& window);
 void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft);
 // "&Oui" and "&Non", "&Non" the default; placed as a notice. True for "&Oui".
 bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft);
+// One button a caption, the first the default, the last pressed by Escape;
+// placed as a notice. The index of the button pressed.
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft);
 // OK only, error icon, centred.
 void showErrorBox(QWidget* owner, const QString& text);

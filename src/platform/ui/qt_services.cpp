@@ -25,6 +25,11 @@ bool QtServices::askYesNo(QWidget* owner, const QString& text, QPoint topLeft) {
     return askYesNoBox(owner, text, topLeft);
 }
 
+int QtServices::askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
+                          QPoint topLeft) {
+    return askChoiceBox(owner, text, buttons, topLeft);
+}
+
 void QtServices::showError(QWidget* owner, const QString& text) {
     showErrorBox(owner, text);
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ class Services {
     // Modal box placed as showNotice, with the buttons "&Oui" and "&Non"
     // (Alt+O, Alt+N), "&Non" the default (Enter, Escape); true for "&Oui".
     virtual bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) = 0;
+    // Modal box placed as showNotice, with one button a caption (mnemonics
+    // as "&" marks), the first the default (Enter); Escape and the close box
+    // press the last. The index of the button pressed.
+    virtual int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
+                          QPoint topLeft) = 0;
     // Modal box with the error icon; text already carries its final stop.
     virtual void showError(QWidget* owner, const QString& text) = 0;
     virtual void beep() = 0;
