@@ -7,7 +7,7 @@ SCRIVANE_PACKAGES=(
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core openbox
-    librsvg2-bin fp-utils desktop-file-utils libchm-bin
+    librsvg2-bin fp-utils desktop-file-utils appstream libchm-bin
     python3-debian man-db lintian
     pkg-config libsodium-dev
     libhunspell-dev hunspell-fr poppler-utils

@@ -58,3 +58,20 @@ std::string frenchText(std::size_t bytes) {
     text.resize(bytes);
     return text;
 }
+
+std::string frenchProse(std::size_t bytes) {
+    const std::string paragraph =
+        "Il \xE9tait une fois, dans un petit village de Provence, un meunier qui n\x92"
+        "avait "
+        "pour tout h\xE9ritage que son moulin, son \xE2ne et un chat. Chaque matin, il se "
+        "levait avant l\x92"
+        "aube pour moudre le bl\xE9 des paysans ; le soir, il comptait ses "
+        "sous \xE0 la lueur d\x92une chandelle et r\xEA"
+        "vait d\x92une vie meilleure.\r\n";
+    std::string text;
+    text.reserve(bytes + paragraph.size());
+    while (text.size() < bytes) {
+        text += paragraph;
+    }
+    return text;
+}

@@ -20,7 +20,9 @@
 #include "editor/ui/replace_all_in_text.h"
 #include "editor/ui/transform_selection.h"
 #include "french_text.h"
+#include "platform/core/byte_file.h"
 #include "platform/ui/qt_services.h"
+#include "text/core/file_form.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -152,6 +154,38 @@ void BM_Encrypter10MB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Encrypter10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same 50 MB of French as a file in code page 1252 or UTF-8 (range 0),
+// with CR LF or LF breaks (range 1), opened into a shown text area until its
+// rows are laid out. Range 2 picks the text: the measuring text, dense with
+// accents and the characters of 0x80-0x9F (27 % of its bytes, UTF-8 38 %
+// larger), or prose (2 %).
+void BM_Load50MB(benchmark::State& state) {
+    const text::FileForm form{
+        state.range(0) == 0 ? text::FileEncoding::Cp1252 : text::FileEncoding::Utf8,
+        state.range(1) == 0 ? text::FileBreaks::Crlf : text::FileBreaks::Lf};
+    const std::size_t size = 50 * 1000 * 1000;
+    const std::string text = state.range(2) == 0 ? frenchText(size) : frenchProse(size);
+    const QString path = QDir::temp().filePath(QStringLiteral("scrivane-bench-load.txt"));
+    writeFileBytes(QFile::encodeName(path).toStdString(), text::encodeFile(text, form));
+    TextArea mo(services());
+    mo.resize(457, 491);
+    mo.show();
+    DocumentFile document(services(), mo, mo);
+    for (auto _ : state) {
+        document.load(path);
+        QApplication::processEvents();
+    }
+    if (!(document.form() == form)) {
+        state.SkipWithError("the file was not read in its form");
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_Load50MB)
+    ->ArgNames({"utf8", "lf", "prose"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_Save50MB(benchmark::State& state) {
     TextArea& mo = frenchArea(50);

@@ -4,10 +4,12 @@
 #include "app/core/recovery_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,8 @@
 #include <memory>
 
 #include "cipher/core/decipher_key.h"
+#include "platform/core/file_error.h"
+#include "text/core/file_form.h"
 #include "text/core/text_document.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +67,7 @@ class JournalTest : public testing::Test {
 
     // Loads the file as the window does, then rebases the journal on it.
     void loadFile(text::TextDocument& document, RecoveryJournal& journal) {
-        document.load(contentOf(file_));
+        document.load(text::decodeFile(contentOf(file_)).text);
         journal.rebase(document.contiguous(), file_);
     }
 
@@ -85,7 +89,7 @@ TEST_F(JournalTest, EditsFlushedBeforeACrashAreRecoveredOthersNot) {
     const auto orphans = findOrphanJournals(state_);
     ASSERT_EQ(orphans.size(), 1u);
     EXPECT_EQ(orphans[0].document, file_);
-    EXPECT_EQ(recoverJournal(orphans[0].path), "Bonjour ligne\r\nune\r\n");
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, "Bonjour ligne\r\nune\r\n");
     struct stat info {};
     ::stat(orphans[0].path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -93,7 +97,21 @@ TEST_F(JournalTest, EditsFlushedBeforeACrashAreRecoveredOthersNot) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     put(file_, "ligne\nune\nchang\xE9\n");
-    EXPECT_EQ(recoverJournal(orphans[0].path), std::nullopt) << "the base changed since";
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, std::nullopt) << "the base changed since";
+}
+
+// The text is the file read in its own form, and so is the base the
+// journal's edits are replayed on.
+TEST_F(JournalTest, AUtf8FileIsRecoveredFromItsOwnForm) {
+    put(file_, "Cet été\nà la mer\n");
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.replace(0, 0, "\xC0 lire : ");
+        journal.flush();
+    });
+    const auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, "\xC0 lire : Cet \xE9t\xE9\r\n\xE0 la mer\r\n");
 }
 
 // A text not loaded from a file, and the text after an encryption, have no
@@ -108,7 +126,7 @@ TEST_F(JournalTest, WithoutABaseFileTheJournalHoldsAFullCopy) {
     });
     const auto orphans = findOrphanJournals(state_);
     ASSERT_EQ(orphans.size(), 1u);
-    EXPECT_EQ(recoverJournal(orphans[0].path), "yxd\xE9j\xE0 l\xE0");
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, "yxd\xE9j\xE0 l\xE0");
 }
 
 TEST_F(JournalTest, ADecipheredTextNeverReachesTheJournal) {
@@ -147,7 +165,128 @@ TEST_F(JournalTest, EncryptionStartsAFullCopyOfTheEncipheredText) {
     });
     const auto orphans = findOrphanJournals(state_);
     ASSERT_EQ(orphans.size(), 1u);
-    EXPECT_EQ(recoverJournal(orphans[0].path), "X;;Yz");
+    EXPECT_EQ(recoverJournal(orphans[0].path).text, "X;;Yz");
+}
+
+// A journal whose only record fails its check, or is cut inside, gives
+// nothing back: never an empty text to be saved over its file.
+TEST_F(JournalTest, AJournalWithNothingWholeGivesNothingBack) {
+    put(file_, "seize octets ici");
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        document.load("tout le texte tap\xE9");
+        document.replace(0, 0, "x");  // a full copy, the journal's only record
+        journal.flush();
+    });
+    auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_FALSE(orphans[0].damaged);
+    const std::string whole = contentOf(orphans[0].path);
+    for (const bool cut : {false, true}) {
+        std::string broken = whole;
+        if (cut) {
+            broken.resize(broken.size() - 10);
+        } else {
+            broken[broken.size() - 8] ^= 0x20;  // a byte of the full copy
+        }
+        put(orphans[0].path, broken);
+        orphans = findOrphanJournals(state_);
+        ASSERT_EQ(orphans.size(), 1u);
+        EXPECT_TRUE(orphans[0].damaged) << cut;
+        const RecoveredJournal recovered = recoverJournal(orphans[0].path);
+        EXPECT_EQ(recovered.text, std::nullopt) << cut;
+        EXPECT_FALSE(recovered.baseChanged) << cut;
+    }
+    EXPECT_EQ(contentOf(file_), "seize octets ici");
+}
+
+// Edits after the last whole record are lost, and the recovery says so.
+TEST_F(JournalTest, AJournalCutShortRecoversWhatIsWholeAndSaysSo) {
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        document.load("");
+        document.replace(0, 0, "garde");
+        journal.flush();
+        document.replace(5, 0, " perdu");
+        journal.flush();
+    });
+    const auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_TRUE(recoverJournal(orphans[0].path).complete);
+    const std::string whole = contentOf(orphans[0].path);
+    put(orphans[0].path, whole.substr(0, whole.size() - 3));
+    const RecoveredJournal recovered = recoverJournal(orphans[0].path);
+    EXPECT_EQ(recovered.text, "garde");
+    EXPECT_FALSE(recovered.complete);
+}
+
+// A write cut short by a full disk (here the file size limit) leaves a torn
+// record; the next write starts the journal afresh, whole, so that nothing
+// after the tear is lost.
+TEST_F(JournalTest, AfterAWriteCutShortTheJournalStartsAfreshWhole) {
+    const std::string paste(20000, 'p');
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        document.load("");
+        document.replace(0, 0, "\xE9t\xE9 ");
+        journal.flush();
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = fs::file_size(journal.path()) + 100;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        document.replace(document.size(), 0, paste);
+        bool failed = false;
+        try {
+            journal.flush();
+        } catch (const FileError&) {
+            failed = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        if (!failed || fs::file_size(journal.path()) != limited.rlim_cur) {
+            ::_exit(1);  // the write was to be cut short, a record torn
+        }
+        document.replace(document.size(), 0, " fin");
+        journal.flush();
+    });
+    const auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    const RecoveredJournal recovered = recoverJournal(orphans[0].path);
+    EXPECT_EQ(recovered.text, std::string("\xE9t\xE9 ") + paste + " fin");
+    EXPECT_TRUE(recovered.complete);
+}
+
+// A full copy still names the file as it was when the text was last its
+// own, so that a recovery can tell another program changed it since; edits
+// replayed on the file match it as it is.
+TEST_F(JournalTest, TheRecoveredFileIsAsTheTextLastMatchedIt) {
+    put(file_, "base");
+    const FileLook loaded = lookAtFile(file_);
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.setDeciphered(aKey());  // a cipher round trip starts a full copy
+        document.setDeciphered(nullptr);
+        document.replace(0, 0, "copie ");
+        journal.flush();
+    });
+    put(file_, "version de l'autre");
+    auto orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    RecoveredJournal recovered = recoverJournal(orphans[0].path);
+    EXPECT_EQ(recovered.text, "copie base");
+    EXPECT_EQ(recovered.file, loaded);
+    EXPECT_NE(recovered.file, lookAtFile(file_));
+    fs::remove(orphans[0].path);
+
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.replace(0, 0, "+");
+        journal.flush();
+    });
+    orphans = findOrphanJournals(state_);
+    ASSERT_EQ(orphans.size(), 1u);
+    recovered = recoverJournal(orphans[0].path);
+    EXPECT_EQ(recovered.text, "+version de l'autre");
+    EXPECT_EQ(recovered.file, lookAtFile(file_));
 }
 
 // Decipher, encipher again, then undo: the deciphered text is back on

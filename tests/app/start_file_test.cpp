@@ -24,7 +24,8 @@ class StartFileTest : public testing::TestWithParam<StartCase> {};
 TEST_P(StartFileTest, TriesTheCommandLineThenTheLastOrDefaultFile) {
     const StartCase& c = GetParam();
     const auto exists = [&](const std::string& path) { return c.existing.count(path) > 0; };
-    EXPECT_EQ(startFiles({c.arguments, kExe, c.lastFile, kDefault}, exists), c.expected) << c.what;
+    EXPECT_EQ(startFiles({c.arguments, kExe, c.lastFile, kDefault, "/home/a"}, exists), c.expected)
+        << c.what;
 }
 
 const std::set<std::string> kEverything = {"", kExe, kDefault, kLast, kNamed};
@@ -82,4 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 void PrintTo(const StartFile& file, std::ostream* out) {
     *out << "{" << file.path << (file.load ? ", load}" : ", adopt only}");
+}
+
+// A relative name would name another file once the program is started from
+// another folder: every file tried is a full path.
+TEST(StartFile, RelativeNamesAreTakenFromTheCurrentFolder) {
+    const std::set<std::string> existing = {kNamed, "/home/a/dernier.txt"};
+    const auto exists = [&](const std::string& path) { return existing.count(path) > 0; };
+    StartFileInputs inputs{
+        {"notes.txt"}, kExe, "../dernier.txt", kDefault, "/home/a/Mes documents"};
+    EXPECT_EQ(startFiles(inputs, exists),
+              (std::vector<StartFile>{{kNamed, true}, {kLast, true}, {kDefault, false}}));
+    inputs.arguments = {"./absent.txt"};
+    inputs.lastFile = "dernier.txt";
+    EXPECT_EQ(startFiles(inputs, exists),
+              (std::vector<StartFile>{{"/home/a/Mes documents/dernier.txt", false}}));
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "byte_texts.h"
+
 #include "editor/core/ansi_case.h"
 #include "editor/core/lower_capitals.h"
 #include "editor/core/non_word_chars.h"
@@ -14,13 +16,6 @@
 #include "latin1.h"
 
 namespace {
-
-std::string allBytes() {
-    std::string bytes(256, '\0');
-    for (int c = 0; c < 256; ++c)
-        bytes[static_cast<size_t>(c)] = static_cast<char>(c);
-    return bytes;
-}
 
 TEST(AnsiUpper, FoldsToTheCapitalsCodePage1252Holds) {
     std::map<int, int> expected;

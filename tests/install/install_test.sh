@@ -11,7 +11,7 @@ artifacts="$2"
 mkdir -p "$artifacts"
 program="(installed)"
 source "$(dirname "$0")/../e2e/e2e_helpers.sh"
-require_tools desktop-file-validate identify xprop enum_chmLib extract_chmLib iconv \
+require_tools desktop-file-validate appstreamcli identify xprop enum_chmLib extract_chmLib iconv \
     dpkg-parsechangelog gzip od man
 
 prefix="$work/prefix"
@@ -39,6 +39,22 @@ done
 # A French sentence: at least one accented letter or a French word.
 grep -qE '^Comment=.*(é|è|à|fichiers|texte)' "$entry"
 check "menu entry has a French Comment" $?
+
+# --- Software centre entry -------------------------------------------------
+metainfo="$prefix/share/metainfo/scrivane.metainfo.xml"
+exists "AppStream entry in share/metainfo" -f "$metainfo"
+# The menu entry's name has no domain in it, as AppStream would like an id
+# to have; that one remark is taken as a note, everything else must pass.
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" \
+    >"$work/appstream.log" 2>&1
+check "AppStream entry passes appstreamcli validate" $?
+grep -q '✔' "$work/appstream.log" || cat "$work/appstream.log"
+grep -qF '<launchable type="desktop-id">scrivane.desktop</launchable>' "$metainfo"
+check "AppStream entry launches the menu entry" $?
+for tag in '<summary>' '<content_rating type="oars-1.1"' '<project_license>GPL-3.0-or-later<'; do
+    grep -qF "$tag" "$metainfo"
+    check "AppStream entry has $tag" $?
+done
 
 # --- Icons ------------------------------------------------------------------
 hicolor="$prefix/share/icons/hicolor"

@@ -50,6 +50,7 @@ check "recommends the French dictionary (hunspell-fr)" $?
 contents="$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')"
 for file in ./usr/bin/scrivane ./usr/bin/scrivane-cipher \
     "./usr/share/scrivane/Aide Scrivane v480.chm" ./usr/share/applications/scrivane.desktop \
+    ./usr/share/metainfo/scrivane.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/scrivane.svg \
     ./usr/share/icons/hicolor/16x16/apps/scrivane.png \
     ./usr/share/icons/hicolor/48x48/apps/scrivane.png \

@@ -1,11 +1,15 @@
 #include "platform/core/byte_file.h"
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include "byte_texts.h"
 
 #include <csignal>
 #include <cstring>
@@ -55,14 +59,6 @@ class ByteFile : public ::testing::Test {
 
     fs::path dir_;
 };
-
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
 
 }  // namespace
 
@@ -288,6 +284,72 @@ TEST_F(ByteFile, NoCreatableFolderOrOwnerNotKeepableWritesInPlace) {
     ::stat(path("open/b.txt").c_str(), &info);
     EXPECT_EQ(info.st_uid, ::geteuid()) << "the owner stays";
     EXPECT_TRUE(fs::is_empty(dir_ / "state"));
+}
+
+// A backup folder that cannot be written is named as the reason's place,
+// and the file is left as it was.
+TEST_F(ByteFile, ABackupFolderThatCannotBeWrittenIsNamed) {
+    put(path("a.txt"), "old");
+    fs::create_hard_link(dir_ / "a.txt", dir_ / "b.txt");
+    const std::string folder = path("absent");
+    try {
+        writeFileBytes(path("a.txt"), "new", folder);
+        ADD_FAILURE() << "saved without a backup";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Impossible de copier « " + path("a.txt") +
+                                                 " » dans le dossier « " + folder +
+                                                 " » : fichier ou dossier introuvable");
+        EXPECT_EQ(error.reason(), "fichier ou dossier introuvable");
+    }
+    EXPECT_EQ(contentOf(path("b.txt")), "old");
+}
+
+// A file on a read-only mount: the reason is the file system, not a
+// permission. Needs a mount of its own (root, in a namespace of its own).
+TEST_F(ByteFile, AReadOnlyFileSystemIsSaidAsSuch) {
+    const std::string mount = path("ro");
+    fs::create_directory(mount);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mount.c_str(), "tmpfs", 0, nullptr) != 0) {
+            ::_exit(3);
+        }
+        put(mount + "/a.txt", "old");
+        if (::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::_exit(3);
+        }
+        std::string message = "saved";
+        try {
+            writeFileBytes(mount + "/a.txt", "new", path("."));
+        } catch (const FileError& error) {
+            message = error.what();
+        }
+        message += "\n" + contentOf(mount + "/a.txt");
+        (void)!::write(pipe[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "no mount of our own here";
+    }
+    EXPECT_EQ(said, "Impossible d'écrire « " + mount +
+                        "/a.txt » : système de fichiers en lecture "
+                        "seule\nold");
 }
 
 // A write in place cut short (the file size limit, as a full disk would):

@@ -63,6 +63,14 @@ TEST(ProgramPaths, BesideTheProgramOrInTheUsersFolder) {
               services.pathIn(QStringLiteral("user/scrivane.txt")));
     EXPECT_TRUE(QFileInfo(fallback).isDir());
 
+    // A system folder, even one the user may write (root can).
+    for (const char* system : {"/usr/bin/scrivane", "/usr/local/bin/scrivane", "/bin/scrivane",
+                               SCRIVANE_INSTALL_BINDIR "/scrivane"}) {
+        EXPECT_EQ(companionPath(QString::fromUtf8(system), QStringLiteral(".ini"), fallback),
+                  services.pathIn(QStringLiteral("user/scrivane.ini")))
+            << system;
+    }
+
     EXPECT_TRUE(QFileInfo(realExecutablePath()).isAbsolute());
     EXPECT_TRUE(QFileInfo(realExecutablePath()).isExecutable());
 }

@@ -30,3 +30,20 @@ TEST(FileNames, FolderKeepsItsSeparatorAndNameDropsIt) {
     EXPECT_EQ(folderOf("scrivane"), "");
     EXPECT_EQ(fileName("scrivane"), "scrivane");
 }
+
+TEST(FileNames, ARelativePathIsTakenFromTheFolder) {
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    for (const Case c : {
+             Case{"notes.txt", "/home/a/Mes documents/notes.txt"},
+             Case{"./notes.txt", "/home/a/Mes documents/notes.txt"},
+             Case{"../b/été.txt", "/home/a/b/été.txt"},
+             Case{"sous//dossier/./x", "/home/a/Mes documents/sous/dossier/x"},
+             Case{"/etc/motd", "/etc/motd"},
+             Case{"", ""},
+         }) {
+        EXPECT_EQ(absolutePath(c.path, "/home/a/Mes documents"), c.expected) << c.path;
+    }
+}

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <utility>
 
@@ -99,9 +100,36 @@ TEST_F(QtServicesTest, QuestionOffersOuiAndNonWithTheirAccelerators) {
     EXPECT_TRUE(services.askYesNo(nullptr, QStringLiteral("Quitter ?"), QPoint(-1, -1)));
 }
 
-// A choice keeps its buttons in the order given, the first the default and
-// the last what Escape presses; the index of the one pressed comes back.
-TEST_F(QtServicesTest, ChoiceOffersItsButtonsInOrderAndTellsWhichWasPressed) {
+// A question of several buttons, in the order given, the last the default
+// and the escape: the index of the one chosen.
+TEST_F(QtServicesTest, ChoiceOffersItsButtonsTheLastByDefault) {
+    const QStringList buttons{"&Remplacer", "&Garder les deux", "Annuler"};
+    for (const int clicked : {1, -1}) {
+        onNextModal([buttons, clicked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            QStringList captions;
+            for (const QAbstractButton* button : box->buttons())
+                captions << button->text();
+            EXPECT_EQ(captions, buttons);
+            EXPECT_EQ(box->defaultButton()->text(), "Annuler");
+            EXPECT_EQ(box->escapeButton()->text(), "Annuler");
+            EXPECT_TRUE(mnemonicsOf(*box).clashes.isEmpty());
+            if (clicked < 0) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->buttons().value(clicked)->click();
+            }
+        });
+        EXPECT_EQ(
+            services.askChoice(nullptr, QStringLiteral("Remplacer ?"), buttons, QPoint(-1, -1)),
+            clicked < 0 ? 2 : clicked);
+    }
+}
+
+// A default button other than the last: Escape and the close box still
+// press the last.
+TEST_F(QtServicesTest, ChoiceTakesTheDefaultItIsGiven) {
     const QStringList buttons{"&Rechiffrer", "En &clair", "Annuler"};
     for (const int pressed : {0, 1, 2, -1}) {
         SCOPED_TRACE(pressed);
@@ -123,7 +151,7 @@ TEST_F(QtServicesTest, ChoiceOffersItsButtonsInOrderAndTellsWhichWasPressed) {
             }
         });
         EXPECT_EQ(
-            services.askChoice(nullptr, QStringLiteral("Rechiffrer ?"), buttons, QPoint(-1, -1)),
+            services.askChoice(nullptr, QStringLiteral("Rechiffrer ?"), buttons, QPoint(-1, -1), 0),
             pressed < 0 ? 2 : pressed);
     }
 }

@@ -164,11 +164,32 @@ TEST_F(SettingsFileTest, QuotingRuleGivesEveryValueBackWhole) {
     }
 }
 
-TEST_F(SettingsFileTest, OldCodePageLinesAreRewrittenInUtf8) {
-    SettingsFile file = fileWith("[S]\r\nName=caf\xE9\r\n");
-    file.WriteText("S", "K", "1");
-    file.Release();
-    EXPECT_EQ(TempFolder::read(path()), "[S]\r\nName=caf\xC3\xA9\r\nK=1\r\n");
+// Code page 1252 while every character has a byte there and the bytes read
+// back the same; the whole file in UTF-8 otherwise.
+TEST_F(SettingsFileTest, WrittenInCodePage1252WhenEveryCharacterFits) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"code page 1252 lines stay", "[S]\r\nName=caf\xE9\r\n", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
+         "[S]\r\nName=caf\xE9\r\nK=\xE9t\xE9 \x80\r\n"},
+        {"UTF-8 lines become code page 1252", "[S]\r\nName=caf\xC3\xA9\r\n", "1",
+         "[S]\r\nName=caf\xE9\r\nK=1\r\n"},
+        {"a name outside code page 1252", "[S]\r\nName=caf\xE9\r\n", "\xD0\x9C\xD0\xB8\xD1\x80.txt",
+         "[S]\r\nName=caf\xC3\xA9\r\nK=\xD0\x9C\xD0\xB8\xD1\x80.txt\r\n"},
+        {"bytes that would read as UTF-8", "[S]\r\n", "\xC3\x83\xC2\xA9",
+         "[S]\r\nK=\xC3\x83\xC2\xA9\r\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsFile file = fileWith(c.before);
+        file.WriteText("S", "K", c.value);
+        file.Release();
+        EXPECT_EQ(TempFolder::read(path()), c.written) << c.what;
+        EXPECT_EQ(SettingsFile(path()).ReadText("S", "K", ""), c.value) << c.what;
+    }
 }
 
 TEST_F(SettingsFileTest, NothingIsWrittenWhenNothingChanged) {

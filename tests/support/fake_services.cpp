@@ -68,12 +68,14 @@ bool FakeServices::askYesNo(QWidget*, const QString& text, QPoint topLeft) {
     return answer;
 }
 
-// An unscripted choice fails the test and gets the last button, the one
-// Escape presses.
+// An unscripted question fails the test and gets the default answer, the
+// last button.
 int FakeServices::askChoice(QWidget*, const QString& text, const QStringList& buttons,
-                            QPoint topLeft) {
-    choices.push_back({text, buttons, topLeft});
-    if (!scripted(choiceAnswers.empty(), "choice")) {
+                            QPoint topLeft, int defaultButton) {
+    questions.push_back({text, topLeft});
+    choiceButtons.push_back(buttons);
+    choiceDefaults.push_back(defaultButton);
+    if (!scripted(choiceAnswers.empty(), "question")) {
         return static_cast<int>(buttons.size()) - 1;
     }
     const int answer = choiceAnswers.front();

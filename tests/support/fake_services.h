@@ -15,20 +15,14 @@ struct RecordedNotice {
     QPoint topLeft;
 };
 
-struct RecordedChoice {
-    QString text;
-    QStringList buttons;
-    QPoint topLeft;
-};
-
 class FakeServices : public Services {
   public:
     FakeServices();
 
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
     bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
-    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
-                  QPoint topLeft) override;
+    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                  int defaultButton = -1) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override { ++beeps; }
 
@@ -67,7 +61,6 @@ class FakeServices : public Services {
     // What the program showed.
     std::vector<RecordedNotice> notices;
     std::vector<RecordedNotice> questions;
-    std::vector<RecordedChoice> choices;
     std::vector<QString> errors;
     int beeps = 0;
     std::vector<QString> shellOpened;
@@ -77,7 +70,11 @@ class FakeServices : public Services {
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<bool> questionAnswers;  // true for "Oui"
-    std::deque<int> choiceAnswers;     // the index of the button pressed
+    // The buttons offered by each question of several buttons, asked in
+    // `questions` too, and the scripted answers: the index of the button.
+    std::vector<QStringList> choiceButtons;
+    std::vector<int> choiceDefaults;  // the default button's index, -1 the last
+    std::deque<int> choiceAnswers;
     std::deque<std::optional<QString>> printAnswers;
     // What the dialogs were asked.
     std::vector<FileDialogRequest> openRequests;

@@ -101,7 +101,57 @@ TEST(EditJournal, AJournalCutShortReplaysToAnEarlierText) {
             ++whole;
         }
         EXPECT_EQ(text::replayJournal(*content, recorder.base), texts[whole]) << cut;
+        EXPECT_EQ(content->complete, cut == ends[whole]) << "a cut record is told, " << cut;
     }
+}
+
+// A header written before the file's identity was kept reads with none.
+TEST(EditJournal, TheHeaderKeepsTheFilesIdentityAndOlderOnesReadWithout) {
+    const text::JournalBase base{"/h/notes.txt", false, 16, 1700000000123456789, 7, 0, 1,
+                                 2049,           393222};
+    auto content = text::readJournal(text::journalHeader(base) + text::journalFullCopy("x"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->base, base);
+
+    // The older header by hand: tag, payload size, payload, FNV-1a check.
+    const auto number = [](std::uint64_t value) {
+        std::string bytes;
+        for (int shift = 0; shift < 64; shift += 8) {
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+        }
+        return bytes;
+    };
+    const std::string payload = number(1) + "a" + number(1) + number(16) + number(5) +
+                                number(text::textChecksum("abc")) + number(3);
+    std::uint32_t check = 2166136261u;
+    for (const char byte : "H" + payload) {
+        check = (check ^ static_cast<unsigned char>(byte)) * 16777619u;
+    }
+    std::string older = "Scrivane journal 1\nH" + number(payload.size()) + payload;
+    older += number(check).substr(0, 4);
+    content = text::readJournal(older + text::journalEdit(0, 0, "x"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->base,
+              (text::JournalBase{"a", true, 16, 5, text::textChecksum("abc"), 3, 0, 0, 0}));
+    EXPECT_EQ(text::replayJournal(*content, "abc"), "xabc");
+}
+
+// Nothing whole after the header: a damaged or cut only record is told
+// apart from a journal that recorded the empty text.
+TEST(EditJournal, AJournalWhoseOnlyRecordIsDamagedHasNothingWhole) {
+    const std::string header = text::journalHeader({"a", false, 0, 0, text::textChecksum(""), 0});
+    std::string journal = header + text::journalFullCopy("seize octets ici");
+    journal[journal.size() - 6] ^= 0x01;
+    for (const std::string& broken : {journal, journal.substr(0, journal.size() - 8)}) {
+        const auto content = text::readJournal(broken);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->records, 0u);
+        EXPECT_FALSE(content->complete);
+    }
+    const auto whole = text::readJournal(header + text::journalFullCopy(""));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->records, 1u);
+    EXPECT_TRUE(whole->complete);
 }
 
 TEST(EditJournal, DamageAndEditsThatDoNotFitAreRefused) {

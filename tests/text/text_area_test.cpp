@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "byte_texts.h"
 #include "fake_services.h"
 
 namespace {
@@ -39,28 +40,11 @@ class TextAreaTest : public ::testing::Test {
     }
 };
 
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
-// What the text area gives back: every line break as CR LF.
-std::string withCrlf(const std::string& bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        out += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST_F(TextAreaTest, EveryByteValueSurvivesLoadAndText) {
     mo.loadText(allBytes());
-    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_EQ(mo.text(), withEveryBreakCrlf(allBytes()));
     EXPECT_EQ(mo.textLength(), 256 + 2);
     // Each byte on its own between two letters, so no neighbour can hide it.
     for (int byte = 0; byte < 256; ++byte) {

@@ -37,8 +37,9 @@ class DecipheredSaveTest : public TForm1Test {
     void startDeciphered(int version) {
         dialog.reset();
         form.reset();
-        services.choices.clear();
         services.questions.clear();
+        services.choiceButtons.clear();
+        services.choiceDefaults.clear();
         secret = path("secret.txt");
         enciphered = cipher::encipherAny(kPlain, kPassword, version, kFast);
         writeBytes(secret, enciphered);
@@ -76,13 +77,16 @@ class DecipheredSaveTest : public TForm1Test {
         EXPECT_TRUE(form->mo->document().deciphered());
         EXPECT_EQ(form->mo->document().history().stepCount(), steps);
     }
-    void expectAskedOnce() {
-        ASSERT_EQ(services.choices.size(), 1u);
-        EXPECT_EQ(services.choices[0].text,
+    // The question first, whatever follows it; "&Rechiffrer" the default.
+    void expectAskedFirst() {
+        ASSERT_GE(services.questions.size(), 1u);
+        EXPECT_EQ(services.questions[0].text,
                   QString::fromUtf8("Le texte de « secret.txt » a été déchiffré. Le rechiffrer "
                                     "avant de le sauvegarder ?"));
-        EXPECT_EQ(services.choices[0].buttons, kAnswers);
-        EXPECT_EQ(services.choices[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+        EXPECT_EQ(services.questions[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+        ASSERT_EQ(services.choiceButtons.size(), 1u);
+        EXPECT_EQ(services.choiceButtons[0], kAnswers);
+        EXPECT_EQ(services.choiceDefaults[0], kRechiffrer);
     }
 
     std::unique_ptr<TForm2> dialog;
@@ -98,7 +102,8 @@ TEST_F(DecipheredSaveTest, AtCloseTheUserChooses) {
             startDeciphered(version);
             services.choiceAnswers = {answer};
             form->close();
-            expectAskedOnce();
+            expectAskedFirst();
+            EXPECT_EQ(services.questions.size(), 1u);
             EXPECT_EQ(form->isVisible(), answer == kAnnuler);
             expectTextUntouched();
             if (answer == kRechiffrer) {
@@ -106,7 +111,6 @@ TEST_F(DecipheredSaveTest, AtCloseTheUserChooses) {
             } else {
                 EXPECT_EQ(readBytes(secret), answer == kEnClair ? kTyped : enciphered);
             }
-            EXPECT_TRUE(services.questions.empty());
         }
     }
 }
@@ -120,7 +124,8 @@ TEST_F(DecipheredSaveTest, BeforeOpenTheUserChooses) {
         services.openAnswers = {other};
         services.choiceAnswers = {answer};
         form->Ouvrirlefichier1->trigger();
-        expectAskedOnce();
+        expectAskedFirst();
+        EXPECT_EQ(services.questions.size(), 1u);
         if (answer == kAnnuler) {
             expectTextUntouched();
             EXPECT_EQ(form->CurrentFileName(), secret);
@@ -151,7 +156,6 @@ TEST_F(DecipheredSaveTest, WithNoOneToAskTheTextIsEncipheredAgain) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(cipher::secure::decipher(readBytes(secret), kPassword), "Note encore " + kPlain);
-    EXPECT_TRUE(services.choices.empty());
     EXPECT_TRUE(services.questions.empty());
 }
 
@@ -166,7 +170,7 @@ TEST_F(DecipheredSaveTest, TheUsersOwnSaveWritesTheTextAsShown) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(readBytes(secret), "Note fin " + kPlain);
-    EXPECT_TRUE(services.choices.empty());
+    EXPECT_TRUE(services.questions.empty());
 }
 
 // The enciphered copy cannot be written: today's failed-save question, and
@@ -178,9 +182,11 @@ TEST_F(DecipheredSaveTest, ARechiffrerSaveThatFailsAsksAsAnyFailedSave) {
     services.choiceAnswers = {kRechiffrer};
     services.questionAnswers = {false};
     form->close();
-    ASSERT_EQ(services.questions.size(), 1u);
-    EXPECT_EQ(services.questions[0].text,
-              QString::fromUtf8("Le texte ne sera pas sauvegardé. Fermer quand même ?"));
+    expectAskedFirst();
+    ASSERT_EQ(services.questions.size(), 2u);
+    EXPECT_TRUE(services.questions[1].text.startsWith(
+        QString::fromUtf8("Le texte ne sera pas sauvegardé")));
+    EXPECT_TRUE(services.questions[1].text.endsWith(QString::fromUtf8("Fermer quand même ?")));
     EXPECT_TRUE(form->isVisible());
     expectTextUntouched();
     QDir(secret).removeRecursively();

@@ -8,28 +8,13 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include "byte_texts.h"
 #include "fake_services.h"
+#include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
 #include "text/ui/text_area.h"
 
 namespace {
-
-std::string allBytes() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
-// What the text holds after a load: every lone line break as CR LF.
-std::string withCrlf(const std::string& bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        out += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    }
-    return out;
-}
 
 class DocumentFileTest : public ::testing::Test {
   protected:
@@ -49,7 +34,7 @@ TEST_F(DocumentFileTest, FilesAreReadAndWrittenAsBytes) {
     document.save(path);
     mo.loadText("");
     document.load(path);
-    EXPECT_EQ(mo.text(), withCrlf(allBytes()));
+    EXPECT_EQ(mo.text(), withEveryBreakCrlf(allBytes()));
     EXPECT_FALSE(mo.isModified());
 }
 
@@ -89,6 +74,54 @@ TEST_F(DocumentFileTest, TheCurrentFileFollowsOpenAndSaveAs) {
     EXPECT_EQ(written.readAll(), QByteArray("xyun"));
     const std::vector<std::pair<QString, bool>> expected{{first, true}, {second, true}};
     EXPECT_EQ(adopted, expected);
+}
+
+// A file goes back in the form it came in: Open takes the new file's form,
+// Save as keeps the document's.
+TEST_F(DocumentFileTest, FilesAreWrittenBackInTheirOwnForm) {
+    const QString script = services.pathIn(QStringLiteral("script.sh"));
+    const QString letter = services.pathIn(QStringLiteral("lettre.txt"));
+    const QString copy = services.pathIn(QStringLiteral("copie.txt"));
+    writeFileBytes(script.toStdString(), "#!/bin/sh\necho oui\n");
+    writeFileBytes(letter.toStdString(),
+                   "\xEF\xBB\xBF"
+                   "Chère amie,\r\nà bientôt\r\n");
+
+    document.open(script);
+    EXPECT_EQ(mo.text(), "#!/bin/sh\r\necho oui\r\n");
+    type(QStringLiteral("é"));
+    EXPECT_TRUE(document.saveAtClose());
+    EXPECT_EQ(readFileBytes(script.toStdString()), "\xE9#!/bin/sh\necho oui\n");
+
+    document.open(letter);
+    EXPECT_EQ(mo.text(), "Ch\xE8re amie,\r\n\xE0 bient\xF4t\r\n");
+    type(QStringLiteral("€"));
+    document.saveAs(copy);
+    EXPECT_EQ(readFileBytes(copy.toStdString()),
+              "\xEF\xBB\xBF"
+              "€Chère amie,\r\nà bientôt\r\n");
+    EXPECT_EQ(readFileBytes(letter.toStdString()),
+              "\xEF\xBB\xBF"
+              "Chère amie,\r\nà bientôt\r\n");
+    EXPECT_TRUE(services.notices.empty());
+}
+
+// Valid UTF-8 with a character the text cannot hold is shown byte by byte,
+// said once, and written back as it was.
+TEST_F(DocumentFileTest, AFileWithCharactersTheTextLacksIsKeptByteForByte) {
+    const QString path = services.pathIn(QStringLiteral("prix.txt"));
+    const std::string bytes = "Prix\xE2\x80\xAF: 5 €\n";
+    writeFileBytes(path.toStdString(), bytes);
+    document.open(path);
+    ASSERT_EQ(services.notices.size(), 1u);
+    EXPECT_EQ(services.notices[0].text,
+              QStringLiteral("« prix.txt » contient des caractères que Scrivane ne sait pas "
+                             "afficher : il est affiché octet par octet et sera sauvegardé tel "
+                             "quel."));
+    EXPECT_EQ(mo.text(), "Prix\xE2\x80\xAF: 5 \xE2\x82\xAC\r\n");
+    type(QStringLiteral("!"));
+    EXPECT_TRUE(document.saveAtClose());
+    EXPECT_EQ(readFileBytes(path.toStdString()), "!" + bytes);
 }
 
 }  // namespace

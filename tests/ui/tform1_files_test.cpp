@@ -9,10 +9,18 @@ namespace {
 
 const QString kFilter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
 const QString kNotSaved = QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9");
-const QString kCloseAnyway =
-    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Fermer quand m\xC3\xAAme ?");
-const QString kOpenAnyway =
-    QString::fromUtf8("Le texte ne sera pas sauvegard\xC3\xA9. Ouvrir quand m\xC3\xAAme ?");
+const QString kCloseAnyway = QString::fromUtf8("Fermer quand m\xC3\xAAme ?");
+const QString kOpenAnyway = QString::fromUtf8("Ouvrir quand m\xC3\xAAme ?");
+
+// The question after a failed save says why it failed: here the file
+// became a folder.
+QString anyway(const QString& question, const QString& file) {
+    return kNotSaved +
+           QString::fromUtf8(
+               "\n\nImpossible d'\xC3\xA9"
+               "crire \xC2\xAB ") +
+           file + QString::fromUtf8(" \xC2\xBB : c'est un dossier\n\n") + question;
+}
 
 // A folder where the file was, so that writing it fails.
 void makeUnwritable(const QString& file) {
@@ -66,7 +74,7 @@ TEST_F(FilesTest, OpenWithTextThatCannotBeSavedAsksFirst) {
         services.questionAnswers = {answer};
         form->Ouvrirlefichier1->trigger();
         ASSERT_EQ(services.questions.size(), 1u);
-        EXPECT_EQ(services.questions[0].text, kOpenAnyway);
+        EXPECT_EQ(services.questions[0].text, anyway(kOpenAnyway, first));
         EXPECT_EQ(text(), answer ? "autre" : "Xpremier");
         EXPECT_EQ(form->mo->isModified(), !answer);
         EXPECT_EQ(form->CurrentFileName(), answer ? other : first);
@@ -226,7 +234,7 @@ TEST_F(FilesTest, FailedSaveAtCloseAsksAndNonKeepsTheWindowAndTheText) {
     services.questionAnswers = {false};
     form->close();
     ASSERT_EQ(services.questions.size(), 1u);
-    EXPECT_EQ(services.questions[0].text, kCloseAnyway);
+    EXPECT_EQ(services.questions[0].text, anyway(kCloseAnyway, first));
     EXPECT_EQ(services.questions[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
     EXPECT_TRUE(services.notices.empty());
     EXPECT_TRUE(form->isVisible());

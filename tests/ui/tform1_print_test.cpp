@@ -24,6 +24,22 @@ TEST_F(PrintTest, CtrlPPrintsToTheChosenPdfProposingOneBesideTheText) {
     EXPECT_EQ(form->Imprimer1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
+// A start file named relative to the current folder is the full path from
+// then on: the PDF is proposed beside it, and the last file is stored whole.
+TEST_F(PrintTest, ARelativeStartFileGetsItsPdfBesideIt) {
+    writeBytes(path("notes.txt"), "notes\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(services.folder()));
+    start({QStringLiteral("notes.txt")});
+    QDir::setCurrent(before);
+    services.printAnswers.push_back(std::nullopt);
+    press(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(services.printRequests.size(), 1u);
+    EXPECT_EQ(services.printRequests[0], path("notes.pdf"));
+    EXPECT_EQ(form->OpenDialog1.FileName, path("notes.txt"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Scrivane v480 - notes.txt"));
+}
+
 TEST_F(PrintTest, CancellingPrintsNothing) {
     start();
     form->mo->loadText("texte");

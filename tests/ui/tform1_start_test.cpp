@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <fstream>
+#include <iterator>
 
+#include "platform/ui/path_bytes.h"
 #include "tform1_fixture.h"
 
 namespace {
@@ -36,6 +39,32 @@ TEST_F(StartTest, CommandLineFileInFolderWithSpacesQuotedOrNot) {
         expectLoaded(file, kNotes);
         EXPECT_TRUE(services.notices.empty());
         form->destroyForm();
+    }
+}
+
+// Names are bytes: one that is not UTF-8 (Latin-1) opens its own file, and
+// any name, a line feed in it included, is the last file at the next start.
+TEST_F(StartTest, AnyFileNameOpensItsFileAndIsRememberedAsItIs) {
+    for (const std::string name : {"caf\xE9.txt", "deux\nlignes.txt", "fin .txt"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = localPath(services.folder()) + "/" + name;
+        std::ofstream(bytes, std::ios::binary) << "contenu";
+        const QString file = fromLocalPath(bytes);
+        start({file});
+        EXPECT_EQ(text(), "contenu");
+        EXPECT_EQ(form->CurrentFileName(), file);
+        type("X");
+        form->close();
+        form->destroyForm();
+        form.reset();
+        std::ifstream written(bytes, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Xcontenu");
+
+        start();
+        EXPECT_EQ(form->CurrentFileName(), file);
+        EXPECT_EQ(text(), "Xcontenu");
+        form->destroyForm();
+        form.reset();
     }
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/file_identity.h"
+#include "platform/core/locked_file.h"
 #include "text/core/edit_journal.h"
 #include "text/core/text_document.h"
 
@@ -37,8 +39,9 @@ class RecoveryJournal : public text::EditObserver {
     void rebase(std::string_view text, const std::string& file);
     // Nothing to keep (the text was saved elsewhere, or dropped at a close).
     void discard();
-    // The whole text is to be kept as it stands (a recovered text).
-    void keepWholeText();
+    // The whole text is to be kept as it stands (a recovered text), its
+    // file having been as `file` says when the text was last its own.
+    void keepWholeText(const FileLook& file);
     // Writes and syncs what is pending; throws FileError when it cannot.
     void flush();
     bool hasPending() const { return pending_; }
@@ -53,6 +56,7 @@ class RecoveryJournal : public text::EditObserver {
     void markPending();
     void writeFresh(const std::string& bytes);
     void append(const std::string& bytes);
+    void appendOrStartAfresh();
     void closeFile();
 
     std::string folder_;
@@ -64,7 +68,7 @@ class RecoveryJournal : public text::EditObserver {
     bool fullCopy_ = false;  // the next write starts a new journal with a full copy
     bool deciphered_ = false;
     bool pending_ = false;
-    int fd_ = -1;
+    LockedAppendFile file_;      // the journal, held while this program runs
     std::uint64_t written_ = 0;  // bytes in the journal file
     std::size_t size_ = 0;       // of the text, followed edit by edit
     std::string path_;
@@ -75,12 +79,23 @@ struct OrphanJournal {
     std::string path;
     std::string document;        // the file its text belongs to
     std::int64_t lastWrite = 0;  // seconds since the epoch
+    bool damaged = false;        // not one record after its header is whole
 };
 
 // The orphan journals in folder, the newest first; those of running
 // programs are not among them.
 std::vector<OrphanJournal> findOrphanJournals(const std::string& folder);
 
-// The text an orphan journal recorded; nothing when its base file changed
-// since and it holds no full copy, or when it cannot be read.
-std::optional<std::string> recoverJournal(const std::string& journalPath);
+// What an orphan journal gives back.
+struct RecoveredJournal {
+    // The text it recorded; nothing when its base file changed since and it
+    // holds no full copy, or when it cannot be read or nothing in it is whole.
+    std::optional<std::string> text;
+    bool baseChanged = false;  // why there is no text: the base file changed
+    // False when a damaged or cut record ended it: the edits after it are lost.
+    bool complete = true;
+    // The document's file as the text last matched it: as the journal
+    // recorded it for a full copy, as it is now for edits replayed on it.
+    FileLook file;
+};
+RecoveredJournal recoverJournal(const std::string& journalPath);

@@ -11,6 +11,9 @@ struct StartFileInputs {
     std::string executablePath;
     std::string lastFile;     // restored from the settings; may be empty
     std::string defaultFile;  // the program's path with ".txt"
+    // Where a relative name is taken from: the folder the program was
+    // started in. The files tried are full paths.
+    std::string currentFolder;
 };
 
 // One file to try: the window takes it as its current file, then loads it

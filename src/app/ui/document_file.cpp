@@ -1,14 +1,16 @@
 #include "app/ui/document_file.h"
 
+#include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "cipher/core/decipher_key.h"
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
 #include "text/core/text_document.h"
 #include "text/ui/text_area.h"
@@ -16,20 +18,19 @@
 namespace {
 
 const QString kNotSaved = QStringLiteral("Le texte ne sera pas sauvegardé");
-const QString kCloseAnyway = QStringLiteral("Le texte ne sera pas sauvegardé. Fermer quand même ?");
-const QString kOpenAnyway = QStringLiteral("Le texte ne sera pas sauvegardé. Ouvrir quand même ?");
+const QString kCloseAnyway = QStringLiteral("Fermer quand même ?");
+const QString kOpenAnyway = QStringLiteral("Ouvrir quand même ?");
+const QString kUnshown = QStringLiteral(
+    "« %1 » contient des caractères que Scrivane ne sait pas afficher : il est affiché octet par "
+    "octet et sera sauvegardé tel quel.");
 const QString kNeverRead =
     QStringLiteral("Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu");
 const QString kDeciphered =
     QStringLiteral("Le texte de « %1 » a été déchiffré. Le rechiffrer avant de le sauvegarder ?");
-// In this order: the first is the default, the last what Escape presses.
+// In this order: the last is what Escape presses.
 const QStringList kDecipheredAnswers{QStringLiteral("&Rechiffrer"), QStringLiteral("En &clair"),
                                      QStringLiteral("Annuler")};
 enum DecipheredAnswer { kRechiffrer, kEnClair, kAnnuler };
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 }  // namespace
 
@@ -51,24 +52,39 @@ bool DocumentFile::askYesNo(const QString& text) {
 }
 
 void DocumentFile::load(const QString& path) {
-    BusyCursor busy;
-    text_.loadText(readFileBytes(localPath(path), text::kLargestText));
+    text::DecodedFile file;
+    {
+        BusyCursor busy;
+        file = text::decodeFile(readFileBytes(localPath(path), text::kLargestText));
+        text_.loadText(std::move(file.text));
+    }
+    form_ = file.found.form;
+    if (file.found.hasUnshownCharacters) {
+        showNotice(kUnshown.arg(QFileInfo(path).fileName()));
+    }
 }
 
-// The text is written from where it lies, without a copy; a file that
-// must be written in place leaves its backup copy in the state folder.
+// A text in the described form is written from where it lies, without a
+// copy; a file that must be written in place leaves its backup copy in the
+// state folder.
 void DocumentFile::save(const QString& path) {
     write(path, text_.textView());
 }
 
 void DocumentFile::write(const QString& path, std::string_view bytes) {
     BusyCursor busy;
-    writeFileBytes(localPath(path), bytes, localPath(services_.stateFolder()));
+    const std::string backupFolder = localPath(services_.stateFolder());
+    if (text::isTextForm(form_)) {
+        writeFileBytes(localPath(path), bytes, backupFolder);
+    } else {
+        writeFileBytes(localPath(path), text::encodeFile(bytes, form_), backupFolder);
+    }
 }
 
 void DocumentFile::adopt(const QString& path, bool nameInCaption) {
     fileName_ = path;
     unread_ = false;
+    rememberFile();
     if (journal_) {
         journal_->setDocument(localPath(path));
     }
@@ -84,11 +100,8 @@ void DocumentFile::takeAsSaved(const QString& path, bool nameInCaption) {
 // Modified text is saved first, as at the close; a text that cannot be
 // saved is dropped only when the user says so.
 void DocumentFile::open(const QString& path) {
-    if (text_.isModified()) {
-        const SelfSave saved = saveByItself(true);
-        if (saved == SelfSave::Cancelled || (saved == SelfSave::Failed && !askYesNo(kOpenAnyway))) {
-            return;
-        }
+    if (text_.isModified() && !savedOrDropped(kOpenAnyway)) {
+        return;
     }
     load(path);
     takeAsSaved(path, true);
@@ -101,29 +114,30 @@ void DocumentFile::saveAs(const QString& path) {
 }
 
 void DocumentFile::saveModified() {
-    if (!writeCurrentFile()) {
+    const SaveOutcome outcome = saveText(true);
+    if (outcome == SaveOutcome::Failed) {
         showNotice(kNotSaved + "\n\n" + lastSaveError_);
-        return;
+    } else if (outcome == SaveOutcome::Saved) {
+        text_.endDeciphered();  // written as shown, as the user asked
+        takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
-    text_.endDeciphered();
-    takeAsSaved(fileName_, false);
+}
+
+// The modified text is saved, or the user lets it go after being told why
+// it cannot be; false when it stays (a cancel, or "Non").
+bool DocumentFile::savedOrDropped(const QString& anyway) {
+    const SaveOutcome outcome = saveByItself(!closingForSignal_);
+    if (outcome == SaveOutcome::Failed) {
+        return askYesNo(kNotSaved + "\n\n" + lastSaveError_ + "\n\n" + anyway);
+    }
+    return outcome == SaveOutcome::Saved;
 }
 
 // A text that cannot be written would be lost with the window: the user
 // chooses, and the default keeps the window with its text, where
 // "Sauvegarder sous..." can still save it.
-// A close signal leaves no one to ask.
 bool DocumentFile::saveAtClose() {
-    bool canClose = true;
-    if (text_.isModified()) {
-        const SelfSave saved = saveByItself(!closingForSignal_);
-        if (saved == SelfSave::Cancelled) {
-            return false;
-        }
-        if (saved == SelfSave::Failed) {
-            canClose = askYesNo(kCloseAnyway);
-        }
-    }
+    const bool canClose = !text_.isModified() || savedOrDropped(kCloseAnyway);
     if (canClose) {
         dropJournal();
     }
@@ -131,55 +145,69 @@ bool DocumentFile::saveAtClose() {
 }
 
 // What the close would write is written now, and the text counts as saved.
+// Nobody is there to answer: a file changed by another program is kept.
 void DocumentFile::saveForSession() {
-    if (text_.isModified() && saveByItself(false) == SelfSave::Written) {
-        takeAsSaved(fileName_, false);
+    if (text_.isModified() && saveByItself(false) == SaveOutcome::Saved) {
+        takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
 }
 
-DocumentFile::SelfSave DocumentFile::saveByItself(bool canAsk) {
-    // A copy: the answer's box lets events run.
+// The question comes before any other the save may ask.
+DocumentFile::SaveOutcome DocumentFile::saveByItself(bool canAsk) {
+    // A copy: the question's box lets events run.
     const text::DecipheredMark mark = text_.document().decipheredMark();
-    int answer = kEnClair;
-    if (mark) {
-        answer =
-            canAsk ? services_.askChoice(&window_, kDeciphered.arg(QFileInfo(fileName_).fileName()),
-                                         kDecipheredAnswers, noticeCorner(window_))
-                   : kRechiffrer;
+    if (!mark) {
+        return saveText(canAsk);
     }
+    const int answer =
+        canAsk ? services_.askChoice(&window_, kDeciphered.arg(QFileInfo(fileName_).fileName()),
+                                     kDecipheredAnswers, noticeCorner(window_), kRechiffrer)
+               : kRechiffrer;
     if (answer == kAnnuler) {
-        return SelfSave::Cancelled;
+        return SaveOutcome::Cancelled;
     }
-    const bool written = answer == kRechiffrer ? writeEnciphered(*mark) : writeCurrentFile();
-    return written ? SelfSave::Written : SelfSave::Failed;
-}
-
-bool DocumentFile::writeEnciphered(const cipher::DecipherKey& key) {
+    if (answer == kEnClair) {
+        return saveText(canAsk);
+    }
     std::string enciphered;
     try {
         const BusyCursor busy;
-        enciphered = key.encipher(text_.textView());
+        enciphered = mark->encipher(text_.textView());
     } catch (const std::exception& error) {  // no memory for the secure key
         lastSaveError_ = QString::fromUtf8(error.what());
-        return false;
+        return SaveOutcome::Failed;
     }
-    return writeCurrentFile(enciphered);
+    return saveText(canAsk, &enciphered);
 }
 
-bool DocumentFile::writeCurrentFile() {
-    return writeCurrentFile(text_.textView());
+DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk, const std::string* enciphered) {
+    savedTo_ = fileName_;
+    const FileLook now = lookAtFile(localPath(fileName_));
+    if (!unread_ && fileChange(known_, now) == FileChange::Changed) {
+        noticed_ = now;  // the question says as much as the notice
+        const ChangedFileChoice choice =
+            canAsk ? askAboutChangedFile() : ChangedFileChoice::KeepBoth;
+        if (choice == ChangedFileChoice::Cancel) {
+            return SaveOutcome::Cancelled;
+        }
+        if (choice == ChangedFileChoice::KeepBoth) {
+            return writeKeptCopy(canAsk, enciphered);
+        }
+    }
+    return writeCurrentFile(enciphered) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-bool DocumentFile::writeCurrentFile(std::string_view bytes) {
+bool DocumentFile::writeCurrentFile(const std::string* enciphered) {
     if (unread_) {
         lastSaveError_ = kNeverRead.arg(fileName_);
         return false;
     }
     try {
-        write(fileName_, bytes);
+        write(fileName_, enciphered != nullptr ? *enciphered : text_.textView());
     } catch (const std::exception& error) {
         lastSaveError_ = QString::fromUtf8(error.what());
         return false;
     }
+    rememberFile();  // our own write is no other program's
     return true;
 }

@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/core/file_change.h"
 #include "app/core/recovery_journal.h"
 #include "app/core/recovery_offer.h"
 #include "app/ui/document_file.h"
+#include "platform/core/byte_file.h"
 #include "platform/core/file_error.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/services.h"
+#include "text/core/text_document.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -19,17 +23,22 @@ namespace {
 // runs from the first edit not yet written, not from the last.
 constexpr int kJournalDelayMs = 500;
 
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromLocal(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+// The recovered text goes back to its file in the file's own form; a file
+// gone since is a new file.
+text::FileForm formOfFile(const std::string& path) {
+    try {
+        return text::recogniseForm(readFileBytes(path, text::kLargestText)).form;
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 QString documentName(const OrphanJournal& journal) {
-    return QFileInfo(fromLocal(journal.document)).fileName();
+    return QFileInfo(fromLocalPath(journal.document)).fileName();
 }
+
+const QString kDamaged = QStringLiteral("son journal est abîmé");
+const QString kBaseChanged = QStringLiteral("son fichier a changé depuis");
 
 QString recoveryQuestion(const OrphanJournal& journal) {
     const QString when =
@@ -91,6 +100,10 @@ void DocumentFile::offerRecovery() {
     if (chosen == nullptr) {
         return;
     }
+    if (chosen->damaged) {
+        cannotRecover(*chosen, kDamaged);
+        return;
+    }
     const bool wanted = askYesNo(recoveryQuestion(*chosen));
     if (closingForSignal_) {
         return;  // the question was dismissed, not answered: asked again next time
@@ -98,27 +111,47 @@ void DocumentFile::offerRecovery() {
     if (wanted) {
         recover(*chosen);
     } else {
-        QFile::remove(fromLocal(chosen->path));
+        QFile::remove(fromLocalPath(chosen->path));
     }
 }
 
+void DocumentFile::cannotRecover(const OrphanJournal& journal, const QString& why) {
+    showNotice(QStringLiteral("Le texte de « %1 » ne peut pas être récupéré : %2.")
+                   .arg(documentName(journal), why));
+    QFile::remove(fromLocalPath(journal.path));
+}
+
 // The recovered text is current and modified, written to a journal of this
-// run before the old one goes.
+// run before the old one goes. A text too large to load changes nothing:
+// file, caption and text stay together.
 void DocumentFile::recover(const OrphanJournal& journal) {
-    const std::optional<std::string> recovered = recoverJournal(journal.path);
-    if (!recovered) {
-        showNotice(QStringLiteral("Le texte de « %1 » ne peut pas être récupéré : son fichier a "
-                                  "changé depuis.")
-                       .arg(documentName(journal)));
-        QFile::remove(fromLocal(journal.path));
+    const RecoveredJournal recovered = recoverJournal(journal.path);
+    if (!recovered.text) {
+        cannotRecover(journal, recovered.baseChanged ? kBaseChanged : kDamaged);
         return;
     }
-    adopt(fromLocal(journal.document), true);
-    text_.loadText(*recovered);
+    text_.loadText(*recovered.text);
+    adopt(fromLocalPath(journal.document), true);
+    form_ = formOfFile(journal.document);
     text_.setModified(true);
-    journal_->keepWholeText();
+    const bool changedSince = fileChange(recovered.file, known_) == FileChange::Changed;
+    if (recovered.file.kind != FileLook::Kind::Unknown) {
+        known_ = recovered.file;  // so that the save sees the other version
+    }
+    journal_->keepWholeText(recovered.file);
     flushJournal();
     if (!journal_->path().empty()) {
-        QFile::remove(fromLocal(journal.path));
+        QFile::remove(fromLocalPath(journal.path));
+    }
+    if (!recovered.complete) {
+        showNotice(QStringLiteral("Les dernières modifications de « %1 » n'ont pas pu être "
+                                  "récupérées : la fin de son journal est abîmée.")
+                       .arg(documentName(journal)));
+    }
+    if (changedSince) {
+        showNotice(QStringLiteral("« %1 » a changé depuis ces modifications : un autre programme "
+                                  "l'a modifié. À l'enregistrement, vous choisirez la version à "
+                                  "garder.")
+                       .arg(documentName(journal)));
     }
 }

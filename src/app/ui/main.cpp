@@ -10,6 +10,7 @@
 #include "platform/core/private_memory.h"
 #include "platform/ui/app_setup.h"
 #include "platform/ui/close_signals.h"
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/qt_services.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +22,13 @@ int main(int argc, char* argv[]) {
     // Created in this order: TForm1, TForm2, TForm11, TForm10, TForm12.
     TForm1 form1(services);
     form1.create();
-    form1.setCommandLineArguments(QApplication::arguments().mid(1));
+    // The arguments as the bytes they are (Qt has taken its own options out):
+    // a name that is not UTF-8 still names its file.
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments << fromLocalPath(argv[index]);
+    }
+    form1.setCommandLineArguments(arguments);
     TForm2 form2(services, *form1.mo, &form1);
     form2.create();
     TForm11 form11(services, &form1);

@@ -1,3 +1,5 @@
+// The main window's creation, its placement on the screen, the help files
+// and stay on top.
 #include "app/ui/tform1.h"
 
 #include <QCheckBox>

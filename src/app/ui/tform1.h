@@ -172,6 +172,7 @@ class TForm1 : public Form {
     virtual bool applyFont(const FontSpec& font);
 
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,5 +1,6 @@
 // The file commands of the menu and the start: the window shows the
 // dialogs, the document does the rest.
+#include <QEvent>
 #include <QTimer>
 
 #include "app/ui/document_file.h"
@@ -56,6 +57,15 @@ void TForm1::Sauvegarderletexte1Click() {
     if (allows(MenuEntry::Sauvegarderletexte1)) {
         document_->saveModified();
     }
+}
+
+// The file is looked at again when the window gets the focus back, once the
+// activation is over, so that a notice it shows does not come in its midst.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        QTimer::singleShot(0, this, [this] { guard([this] { document_->lookAgain(); }); });
+    }
+    return Form::event(event);
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {

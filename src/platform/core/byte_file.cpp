@@ -96,9 +96,13 @@ Target inspectTarget(const std::string& target, const std::string& path) {
         fail("Impossible d'écrire", path, EISDIR);
     }
     // The rename below needs only the folder's permission, so the file's own
-    // is checked here; bits that let nobody write stop even root.
-    if ((result.info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    // is checked here; bits that let nobody write stop even root. The
+    // system's reason stays: a read-only file system is not a permission.
+    if ((result.info.st_mode & 0222) == 0) {
         fail("Impossible d'écrire", path, EACCES);
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        fail("Impossible d'écrire", path, errno);
     }
     return result;
 }
@@ -304,7 +308,11 @@ std::string makeBackup(const Target& old, const std::string& backupFolder,
         backupFolder + "/" + nameOf(old.path) + "." + std::to_string(::getpid()) + ".copie";
     Descriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (out.get() < 0) {
-        fail("Impossible de copier", path, errno);
+        // The folder is what cannot be written, not the document.
+        const std::string reason = systemReason(errno);
+        throw FileError("Impossible de copier « " + path + " » dans le dossier « " + backupFolder +
+                            " » : " + reason,
+                        reason);
     }
     try {
         char buffer[1 << 16];

@@ -1,5 +1,7 @@
 #include "platform/core/file_names.h"
 
+#include <filesystem>
+
 namespace {
 
 #ifdef _WIN32
@@ -27,4 +29,12 @@ std::string withExtension(const std::string& path, const std::string& extension)
     const std::size_t dot = path.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot > nameStart(path);
     return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
+std::string absolutePath(const std::string& path, const std::string& folder) {
+    if (path.empty()) {
+        return path;
+    }
+    const std::filesystem::path full = std::filesystem::path(folder) / std::filesystem::path(path);
+    return full.lexically_normal().string();
 }

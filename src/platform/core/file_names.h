@@ -13,3 +13,7 @@ std::string folderOf(const std::string& path);
 // with its dot, e.g. ".txt"); a name without an extension gets it appended.
 // A leading dot names a hidden file, not an extension. UTF-8 in and out.
 std::string withExtension(const std::string& path, const std::string& extension);
+
+// path taken from folder when it is relative, with "." and ".." steps and
+// doubled separators resolved by name alone; an empty path stays empty.
+std::string absolutePath(const std::string& path, const std::string& folder);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/centring.h"
 
 namespace {
@@ -66,9 +69,8 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     return box.clickedButton() == yes;
 }
 
-// The buttons keep the order given: each has a role of its own, which the
-// box would otherwise sort by.
-int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft) {
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                 int defaultButton) {
     PlacedBox box(owner, topLeft);
     prepare(box, text, QMessageBox::Question);
     box.setStandardButtons(QMessageBox::NoButton);
@@ -76,15 +78,16 @@ int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons
     for (const QString& caption : buttons) {
         added.push_back(box.addButton(caption, QMessageBox::ActionRole));
     }
-    if (added.empty()) {
-        return -1;
+    if (!added.empty()) {
+        const bool inRange = defaultButton >= 0 && defaultButton < static_cast<int>(added.size());
+        box.setDefaultButton(inRange ? added[static_cast<std::size_t>(defaultButton)]
+                                     : added.back());
+        box.setEscapeButton(added.back());
     }
-    box.setDefaultButton(added.front());
-    box.setEscapeButton(added.back());
     box.exec();
-    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
-    return pressed == added.end() ? static_cast<int>(added.size()) - 1
-                                  : static_cast<int>(pressed - added.begin());
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    return chosen == added.end() ? static_cast<int>(added.size()) - 1
+                                 : static_cast<int>(chosen - added.begin());
 }
 
 void showErrorBox(QWidget* owner, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/core/file_names.h"
+#include "platform/core/system_folders.h"
 
 QString realExecutablePath() {
     const QString path = QCoreApplication::applicationFilePath();
@@ -17,7 +18,10 @@ QString companionPath(const QString& executable, const QString& extension,
     const QString beside =
         QString::fromStdString(withExtension(executable.toStdString(), extension.toStdString()));
     const QFileInfo besideInfo(beside);
-    if (QFileInfo(besideInfo.absolutePath()).isWritable() || fallbackFolder.isEmpty()) {
+    const QString folder = besideInfo.absolutePath();
+    const bool ownFolder = QFileInfo(folder).isWritable() &&
+                           !isSystemProgramFolder(folder.toStdString(), SCRIVANE_INSTALL_BINDIR);
+    if (ownFolder || fallbackFolder.isEmpty()) {
         return beside;
     }
     QDir().mkpath(fallbackFolder);

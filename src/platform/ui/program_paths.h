@@ -8,6 +8,6 @@ QString realExecutablePath();
 
 // executable with its extension replaced by extension (".txt", ".ini"); in
 // fallbackFolder, under the same name, when the executable's folder cannot be
-// written.
+// written or is one of the system's program folders.
 QString companionPath(const QString& executable, const QString& extension,
                       const QString& fallbackFolder);

@@ -53,6 +53,24 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     return lines;
 }
 
+// A line's code page 1252 bytes, when it has them and they read back as the
+// same line: bytes that would pass for UTF-8 would not.
+std::optional<std::string> codePageLine(std::string_view line) {
+    std::string bytes;
+    bool ascii = true;
+    for (std::size_t pos = 0; pos < line.size();) {
+        const std::optional<char32_t> ch = utf8::decodeAt(line, pos);
+        const int byte = ch ? cp1252::fromUnicode(*ch) : -1;
+        if (byte < 0)
+            return std::nullopt;
+        ascii = ascii && byte < 0x80;
+        bytes += static_cast<char>(byte);
+    }
+    if (!ascii && utf8::isValid(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
 bool isBlankLine(std::string_view text) {
     return trimBlanks(text).empty();
 }
@@ -201,9 +219,22 @@ void SettingsFile::ClearSection(std::string_view section) {
 }
 
 std::string SettingsFile::contents() const {
-    std::string bytes;
+    std::string text;
     for (const Line& line : lines_)
-        bytes.append(line.text).append("\r\n");
+        text.append(line.text).append("\r\n");
+    return text;
+}
+
+// In code page 1252 when every line fits, as older copies of the program
+// read it; in UTF-8 as a whole otherwise.
+std::string SettingsFile::fileBytes() const {
+    std::string bytes;
+    for (const Line& line : lines_) {
+        const std::optional<std::string> codePage = codePageLine(line.text);
+        if (!codePage)
+            return contents();
+        bytes.append(*codePage).append("\r\n");
+    }
     return bytes;
 }
 
@@ -213,7 +244,7 @@ void SettingsFile::Release() {
     if (unreadable_)
         throw SettingsWriteError(path_, "le fichier existant n'a pas pu être lu");
     try {
-        writeFileBytes(path_, contents());
+        writeFileBytes(path_, fileBytes());
     } catch (const FileError& error) {
         throw SettingsWriteError(path_, error.reason());
     }

@@ -9,8 +9,8 @@
 // the end of its section; a new section goes at the end of the file; every
 // other line is kept. A section that appears twice counts as one (the first
 // matching key wins, new keys join the first block). Lines end in CR LF; the
-// file is written in UTF-8 and a line that is not UTF-8 is read as code page
-// 1252.
+// file is written in code page 1252 when every character has a byte there,
+// in UTF-8 otherwise, and a line that is not UTF-8 is read as code page 1252.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,8 +50,10 @@ class SettingsFile {
     // that exists but could not be read is never overwritten.
     void Release();
 
-    // The text the file would hold after Release.
+    // The text the file would hold after Release, in UTF-8, and the bytes
+    // Release writes.
     std::string contents() const;
+    std::string fileBytes() const;
 
   private:
     struct Line {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ui/path_bytes.h"
 #include "platform/ui/radio_group.h"
+#include "settings/core/file_name_text.h"
 #include "settings/core/font_object.h"
 #include "settings/core/prop_builders.h"
 #include "settings/core/text_rules.h"
@@ -195,9 +197,11 @@ std::unique_ptr<BoundComponent> BindFont(const std::string& name, FontSpec& font
 
 std::unique_ptr<BoundComponent> BindFileName(const std::string& name, QString& fileName) {
     auto c = std::make_unique<BoundComponent>(name, "TOpenDialog");
-    c->Add(textProp(
-        "FileName", [&fileName] { return fileName; },
-        [&fileName](const QString& text) { fileName = text; }));
+    c->Add(StringProp(
+        "FileName", [&fileName] { return storedFileName(localPath(fileName)); },
+        [&fileName](const std::string& text) {
+            fileName = fromLocalPath(fileNameFromStored(text));
+        }));
     return c;
 }
 

@@ -107,6 +107,11 @@ bool readBase(std::string_view payload, JournalBase& base) {
                        reader.number(base.checksum) && reader.number(base.textSize);
     base.fromFile = fromFile != 0;
     base.fileTime = static_cast<std::int64_t>(time);
+    // Written since: an older journal ends before them.
+    if (whole && !(reader.number(base.fileState) && reader.number(base.fileDevice) &&
+                   reader.number(base.fileInode))) {
+        base.fileState = base.fileDevice = base.fileInode = 0;
+    }
     return whole;
 }
 
@@ -151,6 +156,9 @@ std::string journalHeader(const JournalBase& base) {
     putNumber(payload, static_cast<std::uint64_t>(base.fileTime));
     putNumber(payload, base.checksum);
     putNumber(payload, base.textSize);
+    putNumber(payload, base.fileState);
+    putNumber(payload, base.fileDevice);
+    putNumber(payload, base.fileInode);
     return std::string(kMagic) + record(kHeader, payload);
 }
 
@@ -179,17 +187,20 @@ std::optional<JournalContent> readJournal(std::string_view bytes) {
     }
     // A record cut short or damaged ends the journal: what follows it could
     // not be placed.
-    while (nextRecord(reader, tag, payload)) {
+    while (!reader.empty()) {
+        JournalEdit edit;
+        if (!nextRecord(reader, tag, payload) ||
+            (tag != kFull && (tag != kEdit || !readEdit(payload, edit)))) {
+            content.complete = false;
+            break;
+        }
+        ++content.records;
         if (tag == kFull) {
             content.fullCopy.emplace(payload);
             content.edits.clear();
-            continue;
+        } else {
+            content.edits.push_back(std::move(edit));
         }
-        JournalEdit edit;
-        if (tag != kEdit || !readEdit(payload, edit)) {
-            break;
-        }
-        content.edits.push_back(std::move(edit));
     }
     return content;
 }

@@ -24,6 +24,12 @@ struct JournalBase {
     std::int64_t fileTime = 0;
     std::uint64_t checksum = 0;  // of the base text, as textChecksum gives it
     std::uint64_t textSize = 0;
+    // The document's file when the text was last loaded or saved, even when
+    // the journal holds a full copy: 0 not recorded (an older journal), 1 a
+    // file (device, inode, fileSize, fileTime), 2 no file.
+    std::uint64_t fileState = 0;
+    std::uint64_t fileDevice = 0;
+    std::uint64_t fileInode = 0;
     bool operator==(const JournalBase&) const = default;
 };
 
@@ -47,6 +53,8 @@ struct JournalContent {
     JournalBase base;
     std::optional<std::string> fullCopy;
     std::vector<JournalEdit> edits;
+    std::size_t records = 0;  // whole records after the header
+    bool complete = true;     // false when a damaged or cut record ended it
 };
 
 // Nothing when the bytes do not start with a whole header.

@@ -75,7 +75,11 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
         throw TextTooLarge();
     }
     DecipheredMark mark = next ? *next : history_.mark();
-    tellDeciphered(deciphered(), mark != nullptr);
+    if (next && observer_ != nullptr) {
+        observer_->decipheredChanged(mark != nullptr);  // a cipher's text, whatever it was
+    } else {
+        tellDeciphered(deciphered(), mark != nullptr);
+    }
     EditRecord edit{start, store_.copy(start, end - start), std::move(crlf)};
     const ChangedRange changed = apply(edit);
     history_.record(std::move(edit), kind, std::move(mark));
