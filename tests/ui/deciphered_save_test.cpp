@@ -159,6 +159,22 @@ TEST_F(DecipheredSaveTest, WithNoOneToAskTheTextIsEncipheredAgain) {
     EXPECT_TRUE(services.questions.empty());
 }
 
+// The file was changed by another program meanwhile: with no one to ask,
+// both are kept, and the copy beside it is enciphered again too.
+TEST_F(DecipheredSaveTest, TheCopyKeptBesideAChangedFileIsEncipheredToo) {
+    startDeciphered(cipher::kSecureVersion);
+    writeBytes(secret, "version de l'autre");
+    form->closeForSignal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(readBytes(secret), "version de l'autre");
+    const QStringList kept =
+        QDir(services.folder()).entryList({QStringLiteral("secret (Scrivane*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const std::string copy = readBytes(QDir(services.folder()).filePath(kept[0]));
+    EXPECT_EQ(cipher::secure::decipher(copy, kPassword), kTyped);
+}
+
 // "Sauvegarder le fichier" writes what is shown, as the user asked; the
 // text is then an ordinary one, saved at close without a question.
 TEST_F(DecipheredSaveTest, TheUsersOwnSaveWritesTheTextAsShown) {
