@@ -11,6 +11,7 @@ SCRIVANE_PACKAGES=(
     python3-debian man-db lintian
     pkg-config libsodium-dev
     libhunspell-dev hunspell-fr poppler-utils
+    weston qt6-wayland
 )
 
 scrivane_install_packages() {

@@ -39,6 +39,41 @@ TEST(ColorCycle, SixteenStepsFromSixteenPassBlackAndEndOnWhite) {
     EXPECT_EQ(cycleColor(index), rgbColor(255, 255, 255));
 }
 
+// A step that would give the text its background's colour (or the
+// background the text's) moves one further; the index keeps its 1 to 16.
+TEST(ColorCycle, StepOntoTheOtherSidesColourMovesOneFurther) {
+    struct Case {
+        int index;
+        TColor avoided;
+        int expected;
+    };
+    const TColor black = rgbColor(0, 0, 0);
+    const TColor white = rgbColor(255, 255, 255);
+    const Case cases[] = {
+        {0, black, 2},                // first Ctrl+F5 under black text: maroon
+        {16, black, 2},               // the wrap lands on black too
+        {15, white, 1},               // past white back to black
+        {4, rgbColor(0, 0, 128), 6},  // navy skipped for purple
+        {4, rgbColor(0, 0, 127), 5},  // a colour off the cycle skips nothing
+        {7, clWindow, 8},             // a system colour never matches an index
+        {-5, black, -4},              // no colour yet, nothing to skip
+        {INT_MAX, black, 2},          // a huge stored index wraps, then skips
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nextCycleIndexAvoiding(c.index, c.avoided), c.expected)
+            << c.index << " avoiding " << c.avoided;
+    }
+    // Alternate steps of both cycles, as F5 and Ctrl+F5 pressed in turn,
+    // never show text on its own colour.
+    int font = 0;
+    int back = 0;
+    for (int step = 0; step < 64; ++step) {
+        font = nextCycleIndexAvoiding(font, back == 0 ? white : cycleColor(back));
+        back = nextCycleIndexAvoiding(back, cycleColor(font));
+        EXPECT_NE(font, back) << step;
+    }
+}
+
 TEST(ColorCycle, OnlyOneToSixteenHaveColours) {
     EXPECT_FALSE(isCycleIndex(0));
     EXPECT_FALSE(isCycleIndex(-1));

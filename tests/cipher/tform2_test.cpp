@@ -262,6 +262,22 @@ TEST_F(TForm2Test, VersionComesBackAfterARestartAndThePasswordDoesNot) {
     EXPECT_EQ(form->MDP->text(), "");
 }
 
+// Tab from the last button enters the versions on the stored choice, not on
+// the first version.
+TEST_F(TForm2Test, TabEntersTheVersionsOnTheStoredChoice) {
+    QFile ini(services.iniPath);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[TForm2]\r\nFormVersion=0\r\nRadioGroup1_ItemIndex=1\r\n");
+    ini.close();
+    open();
+    QApplication::setActiveWindow(form.get());
+    form->Button3->setFocus();
+    QTest::keyClick(form->Button3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->RadioGroup1->item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->MDP) << "and out of them at the next Tab";
+}
+
 TEST_F(TForm2Test, LegacyVersionsKeepTheirPlacesAboveTheSecureOne) {
     open();
     // The one-row group of the three legacy versions, as first designed.

@@ -2,7 +2,8 @@
 # Saving a window's placement and restoring it are exact inverses under a
 # window manager, which frames the windows: ten starts and closes leave the
 # main window where it was, to the pixel, at its designed place, at a stored
-# one and maximized over a stored one; each tool window that keeps its
+# one and maximized over a stored one; one whose title bar was off the
+# screen comes onto it; each tool window that keeps its
 # placement, closed and opened again ten times in a run, comes back where it
 # was.
 # Usage: placement_e2e.sh SCRIVANE ARTIFACT_DIR
@@ -51,6 +52,12 @@ main_rounds "designed place" "275 119 473 530" "275,119,748,649"
 printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=1\r\nPixelsPerInch=96\r\n' >"$settings"
 printf 'NormPos=100,200,600,650\r\n' >>"$settings"
 main_rounds "stored place" "100 200 500 450" "100,200,600,650"
+
+# A place whose title bar lies above the screen, as a Wayland start once
+# stored: the window comes onto the screen, and stays there.
+printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=1\r\nPixelsPerInch=96\r\n' >"$settings"
+printf 'NormPos=-3,-30,470,500\r\n' >>"$settings"
+rounds=3 main_rounds "title bar off the screen" "0 0 473 530" "0,0,473,530"
 
 # Opened maximized, the window keeps the normal place it will come back to.
 printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=3\r\nPixelsPerInch=96\r\n' >"$settings"

@@ -40,8 +40,8 @@ fi
 ! above "$id"
 check "first run: window not kept above the others" $?
 # Two points larger, font black (first colour of the cycle), background
-# maroon (second), stay on top.
-xdotool key F9 F9 F5 ctrl+F5 ctrl+F5 F12
+# maroon (the second: black is skipped under black text), stay on top.
+xdotool key F9 F9 F5 ctrl+F5 F12
 xdotool type --delay 30 "Bonsoir. "
 sleep 0.3
 choose_from_bottom_of_menu "$id" "$quit_entry"

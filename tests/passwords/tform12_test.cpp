@@ -137,9 +137,9 @@ TEST_F(TForm12Test, TabGoesThroughButtonLengthFieldPreferenceAndQuit) {
     open();
     QApplication::setActiveWindow(form.get());
     form->Button1->setFocus();
-    // Into the preference group at one of its items, then out of it.
-    const QWidget* order[] = {form->ComboBox1, form->Edit1, form->RadioGroup1, form->Button3,
-                              form->Button1};
+    // Into the preference group on its checked item, then out of it.
+    const QWidget* order[] = {form->ComboBox1, form->Edit1, form->RadioGroup1->item(2),
+                              form->Button3, form->Button1};
     for (const QWidget* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QWidget* focused = QApplication::focusWidget();

@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <memory>
@@ -19,8 +21,8 @@
 
 #include "fake_services.h"
 #include "platform/ui/radio_group.h"
+#include "platform/ui/window_geometry.h"
 #include "settings/ui/control_bindings.h"
-#include "settings/ui/window_geometry.h"
 #include "temp_folder.h"
 #include "text/ui/text_area.h"
 
@@ -144,13 +146,13 @@ class FormStorageTest : public ::testing::Test {
     }
     // "[TForm1]" keys that place the window at the rectangle.
     std::string placement(const std::string& normPos, int showCmd = 1, int ppi = 0) const {
-        const settings::ScreenInfo screen = settings::screenOf(probe);
+        const ScreenInfo screen = screenOf(probe);
         return "FormVersion=0\r\nFlags=0\r\nShowCmd=" + std::to_string(showCmd) +
                "\r\nPixelsPerInch=" + std::to_string(ppi != 0 ? ppi : screen.pixelsPerInch) +
                "\r\nNormPos=" + normPos + "\r\n";
     }
     static std::string suffix() {
-        const settings::ScreenInfo screen = settings::screenOf(QWidget());
+        const ScreenInfo screen = screenOf(QWidget());
         return "(" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ")";
     }
 
@@ -174,7 +176,7 @@ TEST_F(FormStorageTest, FirstCloseOfTheMainWindowWritesItsSectionInOrder) {
     const int bottom = frame.bottom() - form->geometry().bottom();
     form->close();
     const std::string minMax = "=-1,-1," + std::to_string(-side) + "," + std::to_string(-bottom);
-    const settings::ScreenInfo screen = settings::screenOf(*form);
+    const ScreenInfo screen = screenOf(*form);
     auto fontKeys = [](const std::string& p) {
         return p + "FontCharset=0\r\n" + p + "FontColor=-2147483640\r\n" + p +
                "FontHeight=-13\r\n" + p + "FontName=Verdana\r\n" + p + "FontPitch=fpDefault\r\n" +
@@ -307,6 +309,27 @@ TEST_F(FormStorageTest, PositionComesFromTheScreensKeyElseThePlainOne) {
     form = mainWindow();
     form->show();
     EXPECT_EQ(form->frameGeometry(), QRect(60, 70, 400, 300));
+}
+
+// A place stored where no screen shows the title bar (by a Wayland start,
+// or on a screen that is gone) would leave the window out of reach.
+TEST_F(FormStorageTest, ATitleBarOffEveryScreenComesOntoTheNearestOne) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        std::string normPos;
+        QRect expected;
+    } cases[] = {
+        {"-3,-30,470,500", {screen.left(), screen.top(), 473, 530}},
+        {"5000,40,5400,340", {screen.right() + 1 - 400, 40, 400, 300}},
+        {"-100,40,400,340", {-100, 40, 500, 300}},  // the title bar shows in part: left alone
+    };
+    for (const auto& c : cases) {
+        writeIni("[TForm1]\r\n" + placement(c.normPos));
+        auto form = mainWindow();
+        form->show();
+        EXPECT_EQ(form->frameGeometry(), c.expected) << c.normPos;
+        form->close();
+    }
 }
 
 TEST_F(FormStorageTest, AnotherPixelDensityKeepsThePositionButRestoresTheRest) {

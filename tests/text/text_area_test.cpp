@@ -98,6 +98,34 @@ TEST_F(TextAreaTest, ShiftEnterIsAnOrdinaryLineBreak) {
     EXPECT_EQ(mo.lineCount(), 2);
 }
 
+// Alt with a key is a command key, and the program has none with Alt: the
+// letter the keyboard sends with it is not typed. Ctrl+Alt stays AltGr,
+// which types on the keyboards that send it so.
+TEST_F(TextAreaTest, KeysWithAltTypeNothingButAltGrTypes) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString sent;
+        std::string typed;
+    };
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    const Case cases[] = {
+        {Qt::Key_F, Qt::AltModifier, "f", ""},
+        {Qt::Key_E, Qt::AltModifier, "e", ""},
+        {Qt::Key_Q, Qt::AltModifier, "q", ""},
+        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", ""},
+        {Qt::Key_E, altGr, QStringLiteral("€"), "\x80"},
+        {Qt::Key_E, Qt::ShiftModifier, "E", "E"},
+    };
+    for (const Case& c : cases) {
+        mo.loadText("");
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.sent);
+        QApplication::sendEvent(&mo, &press);
+        EXPECT_EQ(mo.text(), c.typed) << c.sent.toStdString() << " " << c.modifiers.toInt();
+        EXPECT_EQ(mo.isModified(), !c.typed.empty()) << c.sent.toStdString();
+    }
+}
+
 // Typing, pasting, dropping and loading past the size the text can be read
 // back in are refused with a notice, the text as it was.
 TEST_F(TextAreaTest, TextPastItsLargestSizeIsRefusedWithANotice) {

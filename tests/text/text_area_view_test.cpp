@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <string>
 #include <vector>
 
@@ -349,26 +348,6 @@ TEST_F(TextAreaViewTest, DraggingBelowTheViewScrollsFasterFurtherAway) {
     const int far = scrolledRows(200);
     EXPECT_GE(near, 1);
     EXPECT_GT(far, near);
-}
-
-TEST_F(TextAreaViewTest, CtrlWheelAsksForAFontOnePointLargerOrSmaller) {
-    std::vector<int> steps;
-    QObject::connect(&mo, &TextArea::fontSizeStepRequested,
-                     [&](int step) { steps.push_back(step); });
-    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
-        const QPointF at(20, 20);
-        QWheelEvent event(at, mo.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(mo.viewport(), &event);
-    };
-    wheel(120, Qt::ControlModifier);
-    wheel(-120, Qt::ControlModifier);
-    wheel(60, Qt::ControlModifier);  // half a notch: nothing yet
-    EXPECT_EQ(steps, (std::vector<int>{1, -1}));
-    wheel(60, Qt::ControlModifier);
-    EXPECT_EQ(steps, (std::vector<int>{1, -1, 1}));
-    wheel(120, Qt::NoModifier);  // scrolls
-    EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(TextAreaViewTest, ScreenReadersFindTheTextAreaByName) {

@@ -54,6 +54,23 @@ TEST_F(TextPrinterTest, EveryLineWithItsAccentsTitleAndFooter) {
     }
 }
 
+// Each control byte is printed as the screen shows it, its abbreviation
+// in a frame, so that two of them are told apart on paper too.
+TEST_F(TextPrinterTest, ControlBytesPrintAsTheirAbbreviations) {
+    const char line[] =
+        "un\x1B"
+        "deux\x00trois\x7F"
+        "fin\r\n";
+    const QStringList pages = printedPages(std::string(line, sizeof line - 1));
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* shown : {"ESC", "NUL", "DEL", "un", "deux", "trois", "fin"}) {
+        EXPECT_TRUE(pages[0].contains(shown)) << shown << "\n" << pages[0].toStdString();
+    }
+    for (const char16_t picture : {u'\u241B', u'\u2400', u'\u2421'}) {
+        EXPECT_FALSE(pages[0].contains(QChar(picture))) << pages[0].toStdString();
+    }
+}
+
 TEST_F(TextPrinterTest, LongTextsGoOnNumberedPagesEachWithTheTitle) {
     std::string text;
     for (int i = 1; i <= 300; ++i) {

@@ -50,8 +50,8 @@ TEST(MainWindowRestart, RestoresFontColoursStayOnTopAndTheLastFile) {
     EXPECT_NE(form.mo->fontSpec().color, clWindowText);
     EXPECT_NE(form.mo->background(), designedBackground);
     EXPECT_EQ(form.CoulFont->text(), "1");
-    EXPECT_EQ(form.CoulFd->text(), "1");
-    EXPECT_EQ(form.FontColorIndex, 1);  // FormShow saw the restored captions
+    EXPECT_EQ(form.CoulFd->text(), "2");  // black skipped under the black text
+    EXPECT_EQ(form.FontColorIndex, 1);    // FormShow saw the restored captions
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.CurrentFileName(), notes);

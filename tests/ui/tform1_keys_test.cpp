@@ -128,9 +128,12 @@ TEST_F(KeysTest, F2ReplacesTheSelectionByTheShortDate) {
     EXPECT_EQ(text(), "Le 06/12/2026.");
 }
 
+// On a background of none of the cycle's colours, so no step is skipped.
 TEST_F(KeysTest, F5SixteenTimesFromSixteenPassesBlackAndEndsOnWhite) {
     create().CoulFont->setText("16");
     start();
+    const TColor background = rgbColor(0, 0, 127);
+    form->mo->setBackground(background);
     press(Qt::Key_F5);
     EXPECT_EQ(form->CoulFont->text(), "1");
     EXPECT_EQ(form->mo->fontSpec().color, rgbColor(0, 0, 0));
@@ -141,12 +144,40 @@ TEST_F(KeysTest, F5SixteenTimesFromSixteenPassesBlackAndEndsOnWhite) {
     }
     EXPECT_EQ(form->CoulFont->text(), "16");
     EXPECT_EQ(form->mo->fontSpec().color, rgbColor(255, 255, 255));
-    EXPECT_EQ(form->mo->background(), clWindow);
+    EXPECT_EQ(form->mo->background(), background);
     EXPECT_TRUE(form->CoulFd->text().isEmpty());
 }
 
+// Black text (the desktop's text colour here) on the first Ctrl+F5 would
+// vanish; white on white after sixteen of each. Such a step moves on.
+TEST_F(KeysTest, ColourStepsNeverGiveTheTextItsBackgroundsColour) {
+    start();
+    ASSERT_EQ(QApplication::palette().color(QPalette::Text), QColor(Qt::black));
+    ASSERT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
+    press(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(form->CoulFd->text(), "2");
+    EXPECT_EQ(form->mo->background(), rgbColor(128, 0, 0));
+    for (int i = 0; i < 16; ++i) {
+        press(Qt::Key_F5);
+        EXPECT_NE(form->mo->fontSpec().color, form->mo->background()) << "F5 " << i;
+        press(Qt::Key_F5, Qt::ControlModifier);
+        EXPECT_NE(form->mo->fontSpec().color, form->mo->background()) << "Ctrl+F5 " << i;
+    }
+    // From a white background, F5 from 15 passes white and lands on black.
+    form->CoulFont->setText("15");
+    form->FontColorIndex = 15;
+    form->mo->setBackground(rgbColor(255, 255, 255));
+    press(Qt::Key_F5);
+    EXPECT_EQ(form->CoulFont->text(), "1");
+    EXPECT_EQ(form->mo->fontSpec().color, rgbColor(0, 0, 0));
+}
+
+// Under text of none of the cycle's colours, so no step is skipped.
 TEST_F(KeysTest, CtrlF5ChangesOnlyTheBackground) {
     start();
+    FontSpec offCycle = form->mo->fontSpec();
+    offCycle.color = rgbColor(0, 0, 127);
+    form->mo->setFontSpec(offCycle);
     const FontSpec font = form->mo->fontSpec();
     press(Qt::Key_F5, Qt::ControlModifier);
     press(Qt::Key_F5, Qt::ControlModifier);
@@ -199,14 +230,20 @@ TEST_F(KeysTest, F8AndF9StepOnePointWithoutBoundAtZero) {
 }
 
 // The wheel with Ctrl is F9 (away from the user) and F8 (towards), notch by
-// notch, so the size is kept in the settings as theirs is.
+// notch, so the size is kept in the settings as theirs is; a touchpad's half
+// notches add up; without Ctrl the wheel scrolls.
 TEST_F(KeysTest, CtrlWheelStepsTheFontSizeAsF8AndF9Do) {
     start();
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += "ligne\r\n";
+    }
+    form->mo->loadText(lines);
     const int size = form->mo->fontSpec().size();
-    const auto wheel = [&](int delta) {
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         const QPointF at(20, 20);
         QWheelEvent event(at, form->mo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->mo->viewport(), &event);
     };
     wheel(120);
@@ -215,6 +252,14 @@ TEST_F(KeysTest, CtrlWheelStepsTheFontSizeAsF8AndF9Do) {
     press(Qt::Key_F8);
     wheel(-120);
     EXPECT_EQ(form->mo->fontSpec().size(), size);
+    wheel(60);  // half a notch: nothing yet
+    EXPECT_EQ(form->mo->fontSpec().size(), size);
+    wheel(60);
+    EXPECT_EQ(form->mo->fontSpec().size(), size + 1);
+    EXPECT_EQ(form->mo->firstVisibleRow(), 0);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_GT(form->mo->firstVisibleRow(), 0);
+    EXPECT_EQ(form->mo->fontSpec().size(), size + 1);
     EXPECT_EQ(services.beeps, 0);
 }
 

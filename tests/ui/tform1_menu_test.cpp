@@ -1,8 +1,15 @@
 // The right-click menu: its entries, when they are enabled, what they do.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QStyleOptionMenuItem>
+#include <map>
 
+#include "editor/ui/find_dialog.h"
+#include "editor/ui/replace_dialog.h"
 #include "tform1_fixture.h"
 
 namespace {
@@ -199,6 +206,116 @@ TEST_F(MenuTest, QuitClosesTheWindow) {
     start();
     form->Quitter1->trigger();
     EXPECT_FALSE(form->isVisible());
+}
+
+// Where the menu opened, closed again.
+QPoint menuOpenedAt(TForm1& form) {
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    const QPoint at = form.PopupMenu1->pos();
+    form.PopupMenu1->close();
+    return at;
+}
+
+// Shift+F10, the desktop's key for a context menu, opens the right-click
+// menu at the caret as the Menu key does; F10 alone opens nothing.
+TEST_F(MenuTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaret) {
+    start();
+    form->move(0, 0);
+    form->mo->loadText("Bonjour\r\ntout le monde");
+    form->mo->select(12, 0);
+    const QPoint caret = form->mo->caretRect().center();
+    emit form->mo->customContextMenuRequested(caret);  // a right-click there
+    const QPoint expected = menuOpenedAt(*form);
+    EXPECT_EQ(expected.x(), form->mo->viewport()->mapToGlobal(caret).x());
+
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menuOpenedAt(*form), expected);
+    // The Menu key, as the desktop sends it to the focused widget: a
+    // keyboard request at the middle of the input method's caret rectangle.
+    const QPoint imCaret = form->mo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, imCaret, form->mo->mapToGlobal(imCaret));
+    QApplication::sendEvent(form->mo, &menuKey);
+    EXPECT_EQ(menuOpenedAt(*form), expected);
+
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ShiftModifier | Qt::AltModifier,
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        press(Qt::Key_F10, modifiers);
+        EXPECT_FALSE(form->PopupMenu1->isVisible()) << modifiers.toInt();
+    }
+    EXPECT_EQ(text(), "Bonjour\r\ntout le monde");
+}
+
+// How any menu draws an action: the style option it gives the action.
+class MenuProbe : public QMenu {
+  public:
+    using QMenu::initStyleOption;
+};
+
+QStyleOptionMenuItem drawnAs(QAction* action) {
+    MenuProbe probe;
+    probe.addAction(action);
+    QStyleOptionMenuItem option;
+    probe.initStyleOption(&option, action);
+    return option;
+}
+
+// An entry with a key shows it at its right, after a tab, as menus do; the
+// caption itself is unchanged, and the key still runs through the window's
+// key handler alone: the entry's action is never triggered by it.
+TEST_F(MenuTest, EntriesShowTheirKeysAtTheRight) {
+    start();
+    form->mo->loadText("Bonjour");
+    const std::map<QAction*, QKeySequence> keys = {
+        {form->Chercher1, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+        {form->ChercheretRemplacer1, QKeySequence(Qt::Key_F4)},
+        {form->Imprimer1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (QAction* action : form->PopupMenu1->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const auto key = keys.find(action);
+        const QString shown =
+            key == keys.end()
+                ? action->text()
+                : action->text() + '\t' + key->second.toString(QKeySequence::NativeText);
+        EXPECT_EQ(drawnAs(action).text, shown);
+        EXPECT_FALSE(action->text().contains('\t'));
+    }
+    QSignalSpy find(form->Chercher1, &QAction::triggered);
+    QSignalSpy replace(form->ChercheretRemplacer1, &QAction::triggered);
+    press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_TRUE(form->FindDialog1->isVisible());
+    press(Qt::Key_F4);
+    EXPECT_TRUE(form->ReplaceDialog1->isVisible());
+    QSignalSpy print(form->Imprimer1, &QAction::triggered);
+    services.printAnswers.push_back(std::nullopt);
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(services.printRequests.size(), 1u);
+    EXPECT_EQ(find.count() + replace.count() + print.count(), 0);
+}
+
+// Spell checking is on or off: the menu draws a check box for it, which a
+// style draws only for an entry without a picture (with one, only a faint
+// frame around the picture tells the state).
+TEST_F(MenuTest, SpellCheckingShowsItsStateAsACheckMark) {
+    start();
+    QAction* spelling = form->Vrificationorthographique1;
+    const QSignalBlocker noDictionaryHere(spelling);  // only the state is looked at
+    spelling->setChecked(true);
+    QStyleOptionMenuItem option = drawnAs(spelling);
+    EXPECT_EQ(option.checkType, QStyleOptionMenuItem::NonExclusive);
+    EXPECT_TRUE(option.checked);
+    EXPECT_TRUE(option.icon.isNull());
+    spelling->setChecked(false);
+    EXPECT_FALSE(drawnAs(spelling).checked);
+    // Every other entry keeps its picture.
+    for (QAction* action : form->PopupMenu1->actions()) {
+        if (!action->isSeparator() && action != spelling) {
+            EXPECT_FALSE(drawnAs(action).icon.isNull()) << action->text().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ int nextCycleIndex(int index) {
     return index >= kCycleLength ? 1 : index + 1;
 }
 
+// The 16 colours differ, so one more step always leaves the avoided one.
+int nextCycleIndexAvoiding(int index, TColor avoided) {
+    const int next = nextCycleIndex(index);
+    if (isCycleIndex(next) && cycleColor(next) == avoided) {
+        return nextCycleIndex(next);
+    }
+    return next;
+}
+
 bool isCycleIndex(int index) {
     return index >= 1 && index <= kCycleLength;
 }

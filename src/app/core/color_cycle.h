@@ -10,6 +10,11 @@ inline constexpr int kCycleLength = 16;
 // The index after `index`: one more, back to 1 after 16.
 int nextCycleIndex(int index);
 
+// The same step for a cycle whose colour must not become `avoided` (the
+// other side's colour: the background's for the text, the text's for the
+// background, as red, green, blue): a step onto it moves one colour further.
+int nextCycleIndexAvoiding(int index, TColor avoided);
+
 // Whether `index` names a colour of the cycle (1 to 16).
 bool isCycleIndex(int index);
 

@@ -1,53 +1,63 @@
 #include "app/core/key_table.h"
 
+#include <algorithm>
 #include <array>
-
-#include "app/core/enum_order.h"
 
 namespace {
 
-struct KeyRow {
-    FunctionKey key;
-    bool shift;
-    bool ctrl;
-    KeyCommand command;
+using K = CommandKey;
+using C = KeyCommand;
+constexpr KeyHandler kWindow = KeyHandler::Window;
+constexpr std::nullopt_t kNoEntry = std::nullopt;
+
+// The function keys in the order the window's handler has always tested
+// them, then the keys added since; at most one row matches a key.
+constexpr std::array kRows = {
+    KeyBinding{K::F1, false, false, C::OpenHelpGuide, kWindow, kNoEntry},
+    KeyBinding{K::F2, false, true, C::OpenExeHelp, kWindow, kNoEntry},
+    KeyBinding{K::F3, true, false, C::FindWithSelection, kWindow, MenuEntry::Chercher1},
+    KeyBinding{K::F4, false, false, C::ReplaceWithSelection, kWindow,
+               MenuEntry::ChercheretRemplacer1},
+    KeyBinding{K::F5, false, false, C::NextFontColor, kWindow, kNoEntry},
+    KeyBinding{K::F5, false, true, C::NextBackColor, kWindow, kNoEntry},
+    KeyBinding{K::F3, false, false, C::FindNext, kWindow, kNoEntry},
+    KeyBinding{K::F6, false, false, C::ToggleBold, kWindow, kNoEntry},
+    KeyBinding{K::F7, false, false, C::ToggleItalic, kWindow, kNoEntry},
+    KeyBinding{K::F8, false, false, C::SmallerFont, kWindow, kNoEntry},
+    KeyBinding{K::F9, false, false, C::LargerFont, kWindow, kNoEntry},
+    KeyBinding{K::F11, false, false, C::FontDialog, kWindow, kNoEntry},
+    KeyBinding{K::F12, false, false, C::ToggleStayOnTop, kWindow, kNoEntry},
+    KeyBinding{K::F12, true, false, C::Rot13Whole, kWindow, kNoEntry},
+    KeyBinding{K::F10, true, false, C::ContextMenu, kWindow, kNoEntry},
+    KeyBinding{K::P, false, true, C::Print, kWindow, MenuEntry::Imprimer1},
+    KeyBinding{K::WheelAway, false, true, C::LargerFont, kWindow, kNoEntry},
+    KeyBinding{K::WheelTowards, false, true, C::SmallerFont, kWindow, kNoEntry},
+    KeyBinding{K::F2, false, false, C::InsertDate, KeyHandler::TextArea, kNoEntry},
 };
 
-// In the order the window tests them; at most one row matches a key.
-constexpr std::array<KeyRow, kKeyCommandCount - 1> kRows = {{
-    {FunctionKey::F1, false, false, KeyCommand::OpenHelpGuide},
-    {FunctionKey::F2, false, true, KeyCommand::OpenExeHelp},
-    {FunctionKey::F3, true, false, KeyCommand::FindWithSelection},
-    {FunctionKey::F4, false, false, KeyCommand::ReplaceWithSelection},
-    {FunctionKey::F5, false, false, KeyCommand::NextFontColor},
-    {FunctionKey::F5, false, true, KeyCommand::NextBackColor},
-    {FunctionKey::F3, false, false, KeyCommand::FindNext},
-    {FunctionKey::F6, false, false, KeyCommand::ToggleBold},
-    {FunctionKey::F7, false, false, KeyCommand::ToggleItalic},
-    {FunctionKey::F8, false, false, KeyCommand::SmallerFont},
-    {FunctionKey::F9, false, false, KeyCommand::LargerFont},
-    {FunctionKey::F11, false, false, KeyCommand::FontDialog},
-    {FunctionKey::F12, false, false, KeyCommand::ToggleStayOnTop},
-    {FunctionKey::F12, true, false, KeyCommand::Rot13Whole},
-}};
-static_assert(followsEnum(kRows, &KeyRow::command, 1));  // every command but None
-
-bool matches(const KeyRow& row, FunctionKey key, KeyModifiers modifiers) {
+bool matches(const KeyBinding& row, CommandKey key, KeyModifiers modifiers) {
     return row.key == key && row.shift == modifiers.shift && row.ctrl == modifiers.ctrl &&
            !modifiers.alt;
 }
 
 }  // namespace
 
-KeyCommand formKeyCommand(FunctionKey key, KeyModifiers modifiers) {
-    for (const KeyRow& row : kRows) {
-        if (matches(row, key, modifiers)) {
-            return row.command;
-        }
-    }
-    return KeyCommand::None;
+std::span<const KeyBinding> keyBindings() {
+    return kRows;
 }
 
-bool isInsertDateKey(FunctionKey key, KeyModifiers modifiers) {
-    return matches({FunctionKey::F2, false, false, KeyCommand::None}, key, modifiers);
+KeyCommand keyCommand(KeyHandler handler, CommandKey key, KeyModifiers modifiers) {
+    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const KeyBinding& r) {
+        return r.handler == handler && matches(r, key, modifiers);
+    });
+    return row == kRows.end() ? KeyCommand::None : row->command;
+}
+
+std::optional<KeyBinding> menuKey(MenuEntry entry) {
+    const auto row = std::find_if(kRows.begin(), kRows.end(),
+                                  [&](const KeyBinding& r) { return r.shownAt == entry; });
+    if (row == kRows.end()) {
+        return std::nullopt;
+    }
+    return *row;
 }

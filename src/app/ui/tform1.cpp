@@ -3,12 +3,14 @@
 #include "app/ui/tform1.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/core/caption.h"
@@ -19,7 +21,7 @@
 #include "platform/core/centring.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/services.h"
-#include "settings/ui/window_geometry.h"
+#include "platform/ui/window_geometry.h"
 #include "text/ui/text_area.h"
 
 namespace {
@@ -57,9 +59,6 @@ void TForm1::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mo);
-    // Ctrl+wheel is F8 / F9.
-    connect(mo, &TextArea::fontSizeStepRequested, this,
-            [this](int step) { guard([this, step] { stepFontSize(step); }); });
 
     CoulFont = new QLabel(this);
     CoulFont->setObjectName("CoulFont");
@@ -96,7 +95,7 @@ void TForm1::FormCreate() {
 // window has no frame yet, so the client area takes the whole size.
 void TForm1::placeAsDesigned() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QMargins frame = settings::frameMargins(*this);
+    const QMargins frame = frameMargins(*this);
     resize(kDesignedWidth - frame.left() - frame.right(),
            kDesignedHeight - frame.top() - frame.bottom());
     move(centredStart(screen.left(), screen.width(), kDesignedWidth),
@@ -127,17 +126,29 @@ void TForm1::placeOnFirstExposure(const QEvent* event) {
     }
     awaitingFrame_ = false;
     windowHandle()->removeEventFilter(this);
-    if (isPlacedAsDesigned() && !settings::frameMargins(*this).isNull()) {
+    if (isPlacedAsDesigned() && !frameMargins(*this).isNull()) {
         placeAsDesigned();
     }
 }
 
-// Watched: the native window until its first exposure, and the text area,
-// whose own key handler runs after the window's (key preview).
+// Watched: the native window until its first exposure, the wheel over the
+// text, and the text area, whose own key handler runs after the window's
+// (key preview).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         placeOnFirstExposure(event);
         return false;
+    }
+    // The Menu key comes as this request, at a point of the text area
+    // rather than of its view: it opens the menu as Shift+F10 does.
+    if (watched == mo && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        guard([this] { openMenuAtCaret(); });
+        return true;
+    }
+    if (event->type() == QEvent::Wheel && watched == mo->viewport() &&
+        moWheel(static_cast<QWheelEvent*>(event))) {
+        return true;
     }
     const bool stopped = Form::eventFilter(watched, event);
     if (watched == mo && event->type() == QEvent::KeyPress) {

@@ -24,6 +24,7 @@ class QAction;
 class QTimer;
 class DocumentFile;
 class QKeyEvent;
+class QWheelEvent;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -166,6 +167,9 @@ class TForm1 : public Form {
     // the text area's; neither swallows the key.
     void FormKeyDown(QKeyEvent* event) override;
     void moKeyDown(QKeyEvent* event);
+    // The wheel over the text: true when the key table gave its notches a
+    // command, which then ran instead of a scroll.
+    bool moWheel(const QWheelEvent* event);
 
     // Gives `mo` a font; false when the text area cannot take it. A seam for
     // tests of the failure path.
@@ -178,9 +182,12 @@ class TForm1 : public Form {
   private:
     void createControls();
     void createMenu();
+    void showKey(QAction* action, MenuEntry entry);
     // The menu at a point of the text area, with the spelling entries of
     // the word there.
     void popupMenuAt(QPoint viewportPoint);
+    // The menu the keyboard asks for (Shift+F10, the Menu key): at the caret.
+    void openMenuAtCaret();
     // The modeless find and replace dialogs; called once by FormCreate.
     void createSearchDialogs();
     // Points FormStorage1 at the settings file with the stored properties;
@@ -192,7 +199,7 @@ class TForm1 : public Form {
     void toggleStyle(bool FontSpec::*flag);
     void stepFontSize(int step);
     void chooseFont();
-    void nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor));
+    void nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor), TColor otherSide);
     void setFontColor(TColor color);
     void setBackColor(TColor color);
     void openHelpFile(const QString& path);
@@ -218,6 +225,7 @@ class TForm1 : public Form {
     std::unique_ptr<DocumentFile> document_;
     QRect designed_;  // the outer corner and the client size placeAsDesigned gave
     bool awaitingFrame_ = false;
+    int wheelAngle_ = 0;  // the wheel turned with a command's keys, less than a notch
     QStringList commandLineArguments_;
     Form* form2_ = nullptr;
     Form* form11_ = nullptr;

@@ -1,40 +1,60 @@
+// The main window's keys: the commands the key table gives, and the font
+// and colour commands they run.
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWheelEvent>
 #include <array>
+#include <cstdlib>
 
 #include "app/core/color_cycle.h"
 #include "app/core/enum_order.h"
 #include "app/core/font_size.h"
+#include "app/ui/qt_keys.h"
 #include "app/ui/tform1.h"
+#include "platform/ui/color_convert.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
 #include "text/ui/text_area.h"
 
 namespace {
 
-FunctionKey functionKeyOf(int qtKey) {
-    if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12) {
-        return FunctionKey::Other;
-    }
-    return static_cast<FunctionKey>(qtKey - Qt::Key_F1);
+KeyCommand commandOf(KeyHandler handler, const QKeyEvent* event) {
+    return keyCommand(handler, commandKeyOf(event->key()), modifiersOf(event->modifiers()));
 }
 
-KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
-    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-            modifiers.testFlag(Qt::AltModifier)};
-}
+// A notch is 120 eighths of a degree; touchpads send less at a time.
+constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
 
 }  // namespace
 
 void TForm1::FormKeyDown(QKeyEvent* event) {
-    runKeyCommand(formKeyCommand(functionKeyOf(event->key()), modifiersOf(event->modifiers())));
+    runKeyCommand(commandOf(KeyHandler::Window, event));
 }
 
 void TForm1::moKeyDown(QKeyEvent* event) {
-    if (isInsertDateKey(functionKeyOf(event->key()), modifiersOf(event->modifiers()))) {
-        insertDate();
+    runKeyCommand(commandOf(KeyHandler::TextArea, event));
+}
+
+// The wheel over the text: a notch with a command's modifiers runs the
+// command instead of scrolling. True when the wheel was taken.
+bool TForm1::moWheel(const QWheelEvent* event) {
+    const int angle = event->angleDelta().y();
+    const KeyModifiers modifiers = modifiersOf(event->modifiers());
+    const CommandKey way = angle > 0 ? CommandKey::WheelAway : CommandKey::WheelTowards;
+    if (angle == 0 || keyCommand(KeyHandler::Window, way, modifiers) == KeyCommand::None) {
+        return false;
     }
+    wheelAngle_ += angle;
+    const int notches = wheelAngle_ / kNotch;
+    wheelAngle_ -= notches * kNotch;
+    const CommandKey turned = notches > 0 ? CommandKey::WheelAway : CommandKey::WheelTowards;
+    const KeyCommand command = keyCommand(KeyHandler::Window, turned, modifiers);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        guard([this, command] { runKeyCommand(command); });
+    }
+    return true;
 }
 
 void TForm1::runKeyCommand(KeyCommand command) {
@@ -59,6 +79,9 @@ void TForm1::runKeyCommand(KeyCommand command) {
         {C::FontDialog, [](TForm1& f) { f.chooseFont(); }},
         {C::ToggleStayOnTop, [](TForm1& f) { f.CheckBox1->setChecked(!f.CheckBox1->isChecked()); }},
         {C::Rot13Whole, [](TForm1& f) { f.Rot13Whole(); }},
+        {C::InsertDate, [](TForm1& f) { f.insertDate(); }},
+        {C::Print, [](TForm1& f) { f.Imprimer1Click(); }},
+        {C::ContextMenu, [](TForm1& f) { f.openMenuAtCaret(); }},
     }};
     static_assert(followsEnum(actions, &KeyAction::command));
     actions[static_cast<std::size_t>(command)].run(*this);
@@ -115,16 +138,19 @@ void TForm1::chooseFont() {
 }
 
 void TForm1::NextFontColor() {
-    nextColor(FontColorIndex, CoulFont, &TForm1::setFontColor);
+    nextColor(FontColorIndex, CoulFont, &TForm1::setFontColor, mo->background());
 }
 
 void TForm1::NextBackColor() {
-    nextColor(BackColorIndex, CoulFd, &TForm1::setBackColor);
+    nextColor(BackColorIndex, CoulFd, &TForm1::setBackColor, mo->fontSpec().color);
 }
 
-// The cycle never looks at the current colour, only at its own index.
-void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor)) {
-    index = nextCycleIndex(index);
+// The cycle looks at its own index, and at the other side's colour only so
+// as never to show the text in its background's colour.
+void TForm1::nextColor(int& index, QLabel* caption, void (TForm1::*apply)(TColor),
+                       TColor otherSide) {
+    const TColor shown = fromQColor(toQColor(otherSide, QApplication::palette(mo)));
+    index = nextCycleIndexAvoiding(index, shown);
     caption->setText(QString::number(index));
     if (isCycleIndex(index)) {
         (this->*apply)(cycleColor(index));

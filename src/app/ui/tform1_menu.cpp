@@ -4,9 +4,11 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "app/core/enum_order.h"
+#include "app/ui/qt_keys.h"
 #include "app/ui/tform1.h"
 #include "platform/core/file_names.h"
 #include "platform/ui/busy_cursor.h"
@@ -89,11 +91,14 @@ void TForm1::createMenu() {
             QIcon::fromTheme(binding.themeIcon, style()->standardIcon(binding.fallback));
         QAction* action = PopupMenu1->addAction(icon, QString::fromUtf8(info.caption));
         action->setObjectName(info.name);
-        action->setIconVisibleInMenu(true);
         this->*binding.action = action;
+        showKey(action, info.entry);
         // The spelling entry is an on/off state, which the settings also set.
+        // Its state shows as a check mark, which styles draw only where the
+        // entry shows no picture.
         const bool checkable = info.entry == MenuEntry::Vrificationorthographique1;
         action->setCheckable(checkable);
+        action->setIconVisibleInMenu(!checkable);
         const auto run = [this, handler = binding.handler] { (this->*handler)(); };
         if (checkable) {
             connectHandler(action, &QAction::toggled, run);
@@ -102,10 +107,6 @@ void TForm1::createMenu() {
         }
     }
     PopupMenu1->setToolTipsVisible(true);
-    // Ctrl+P works with the menu closed too.
-    Imprimer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Imprimer1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Imprimer1);
     spelling = new Spelling(
         *mo, [this](const QString& text) { ShowNotice(text); }, this);
     connectHandler(PopupMenu1, &QMenu::aboutToShow, [this] { PopupMenu1Popup(); });
@@ -114,9 +115,27 @@ void TForm1::createMenu() {
             [this](const QPoint& at) { popupMenuAt(at); });
 }
 
+// The key shows at the entry's right; it runs through the window's key
+// handler alone: an action only in a popup menu, and in no window, never
+// takes its shortcut.
+void TForm1::showKey(QAction* action, MenuEntry entry) {
+    if (const std::optional<KeyBinding> key = menuKey(entry)) {
+        action->setShortcut(keySequenceOf(*key));
+        action->setShortcutVisibleInContextMenu(true);
+    }
+}
+
 void TForm1::popupMenuAt(QPoint viewportPoint) {
     spelling->prepareMenuAt(*PopupMenu1, viewportPoint);
     PopupMenu1->popup(mo->viewport()->mapToGlobal(viewportPoint));
+}
+
+// A caret scrolled out of view gives the nearest point of the view.
+void TForm1::openMenuAtCaret() {
+    const QRect view = mo->viewport()->rect();
+    const QPoint caret = mo->caretRect().center();
+    popupMenuAt({std::clamp(caret.x(), view.left(), view.right()),
+                 std::clamp(caret.y(), view.top(), view.bottom())});
 }
 
 QAction* TForm1::menuAction(MenuEntry entry) const {

@@ -38,6 +38,7 @@ void TForm11::createControls() {
     Resultat = new QLineEdit(QStringLiteral("0"), this);
     Resultat->setObjectName(QStringLiteral("Resultat"));
     Resultat->setGeometry(48, 17, 265, 21);
+    Resultat->setAccessibleName(QStringLiteral("Résultat"));  // no label of its own
     QFont bold = Resultat->font();
     bold.setBold(true);
     Resultat->setFont(bold);

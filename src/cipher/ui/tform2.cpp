@@ -75,6 +75,7 @@ void TForm2::createControls() {
     Label1->move(10, 11);
     MDP = new PasswordEdit(services(), this);
     MDP->setGeometry(10, 35, 145, 21);
+    Label1->setBuddy(MDP);  // which names the field for screen readers
 
     const struct {
         QPushButton*& button;

@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "dates/core/date_mask.h"
+#include "dates/ui/date_edit_accessible.h"
 #include "platform/core/notice_text.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
@@ -38,6 +39,7 @@ bool turnsThePage(const QKeyEvent& event) {
 }  // namespace
 
 DateEdit::DateEdit(Services& services, QWidget* parent) : QLineEdit(parent), services_(services) {
+    installDateEditAccessibility();
     setInputMask(kInputMask);
     setText(QString());
 }

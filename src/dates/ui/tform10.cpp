@@ -12,6 +12,7 @@
 #include "dates/core/today.h"
 #include "dates/ui/date_edit.h"
 #include "platform/core/integer_text.h"
+#include "platform/core/spoken_name.h"
 #include "platform/ui/app_icons.h"
 #include "platform/ui/services.h"
 #include "platform/ui/text_codec.h"
@@ -205,7 +206,28 @@ TForm10::DatePage TForm10::createPage(const PageRow& row) {
                row.warningClick);
         setTabOrder(shifted, *row.warning);
     }
+    nameFields(chain, *row.betweenLabel, *row.shiftLabel);
     return {row.unit, *row.dates[0], *row.dates[1], row.result, *row.dates[2], row.number, shifted};
+}
+
+// The fields have no label each: screen readers speak each by its role,
+// with its group's label as the description.
+void TForm10::nameFields(QWidget* const (&chain)[8], const QLabel& between, const QLabel& shift) {
+    const struct {
+        int place;  // in the page's tab order
+        const char* name;
+        const QLabel& group;
+    } fields[] = {{0, "Première date", between},
+                  {1, "Deuxième date", between},
+                  {3, "Résultat", between},
+                  {4, "Date de départ", shift},
+                  {5, "Nombre à ajouter ou soustraire", shift},
+                  {7, "Date obtenue", shift}};
+    for (const auto& f : fields) {
+        chain[f.place]->setAccessibleName(QString::fromUtf8(f.name));
+        chain[f.place]->setAccessibleDescription(
+            QString::fromStdString(spokenName(f.group.text().toStdString())));
+    }
 }
 
 void TForm10::FormCreate() {

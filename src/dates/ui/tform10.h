@@ -109,6 +109,7 @@ class TForm10 : public Form {
 
     void createControls();
     DatePage createPage(const PageRow& row);
+    void nameFields(QWidget* const (&chain)[8], const QLabel& between, const QLabel& shift);
     // The date a field holds, read in the current year.
     std::optional<DayNumber> dateIn(const DateEdit& field) const;
     void countBetween(const DatePage& page);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/screen_reader_names.h"
 #include "platform/ui/text_codec.h"
 
 SearchDialog::SearchDialog(const QString& caption, const QString& findLabel, QWidget* parent)
@@ -76,6 +77,7 @@ SearchOptions SearchDialog::options() const {
 
 void SearchDialog::execute() {
     orderTabs();
+    nameForScreenReaders(*this);
     show();
     raise();
     activateWindow();

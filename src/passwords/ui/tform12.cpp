@@ -50,8 +50,9 @@ TForm12::TForm12(Services& services, QWidget* parent) : Form(services, parent) {
     createPanel();
     setTabOrder(Button1, ComboBox1);
     setTabOrder(ComboBox1, Edit1);
+    // The group's items stay together, whichever of them is its tab stop.
     setTabOrder(Edit1, RadioGroup1->item(0));
-    setTabOrder(RadioGroup1->item(0), Button3);
+    setTabOrder(RadioGroup1->item(RadioGroup1->count() - 1), Button3);
 }
 
 void TForm12::createGroup() {
@@ -73,6 +74,7 @@ void TForm12::createGroup() {
     }
     ComboBox1->setEditText(QString::fromLatin1(kDefaultLength));
     ComboBox1->setGeometry(106, 33, 49, 21);
+    ComboBox1->setAccessibleName(QStringLiteral("Nombre de caractères"));  // no label of its own
 
     Label1 = new QLabel(QStringLiteral("Résultat :"), GroupBox1);
     Label1->move(251, 41);
@@ -80,6 +82,7 @@ void TForm12::createGroup() {
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setGeometry(36, 63, 265, 21);
     Edit1->setReadOnly(true);
+    Label1->setBuddy(Edit1);  // which names the field for screen readers
     QFont bold = font();
     bold.setBold(true);
     Edit1->setFont(bold);

@@ -7,6 +7,7 @@
 
 #include "platform/ui/app_icons.h"
 #include "platform/ui/application_locale.h"
+#include "platform/ui/screen_reader_tree.h"
 
 void setupApplication(QApplication& application) {
     // The display name follows the application name; setting it as well
@@ -16,6 +17,8 @@ void setupApplication(QApplication& application) {
     QLocale::setDefault(applicationLocale(QLocale::system()));
     // Every window shows it unless it has an icon of its own.
     QApplication::setWindowIcon(iconFor(WindowIcon::Program));
+    // Before any window is asked for: screen readers then see only what is shown.
+    installScreenReaderTree();
     // Owned by the application, it lasts the whole run.
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_fr"),

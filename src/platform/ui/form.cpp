@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/core/notice_text.h"
+#include "platform/ui/screen_reader_names.h"
 #include "platform/ui/services.h"
 
 Form::Form(Services& services, QWidget* parent) : QDialog(parent), services_(services) {}
@@ -102,6 +103,7 @@ void Form::showEvent(QShowEvent* event) {
         return;
     }
     prepareButtons();
+    nameForScreenReaders(*this);
     guard([this] {
         if (hooks_ != nullptr) {
             hooks_->beforeShow(*this);

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "platform/core/centring.h"
+#include "platform/ui/window_geometry.h"
 
 namespace {
 
 const QString kCaption = QStringLiteral("Scrivane");
 
-// A message box that moves itself once its size is known.
+// A message box that places its frame once its size is known: until the
+// window system frames it, as if framed like its owner, then by its own
+// frame.
 class PlacedBox : public QMessageBox {
   public:
     PlacedBox(QWidget* owner, QPoint topLeft) : QMessageBox(owner), topLeft_(topLeft) {}
@@ -26,9 +29,20 @@ class PlacedBox : public QMessageBox {
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            move(noticePosition(topLeft_, frameGeometry().size(), screen->geometry()));
+        if (screen == nullptr) {
+            return;
         }
+        if (parentWidget() != nullptr) {
+            guessFrameFrom(*this, *parentWidget()->window());
+        }
+        const QRect area = screen->geometry();
+        const QPoint wanted = topLeft_;
+        applyOuterRect(
+            *this,
+            [wanted, area](const QSize& outer) {
+                return QRect(noticePosition(wanted, outer, area), outer);
+            },
+            false);
     }
 
   private:

@@ -40,6 +40,22 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         items_.push_back(new QRadioButton(text, this));
         group_->addButton(items_.back());
     }
+    // However the selection changes: a click, an arrow key, a restored index.
+    connect(group_, &QButtonGroup::buttonToggled, this, [this] { keepTabStopOnChecked(); });
+    keepTabStopOnChecked();
+}
+
+// Only one button of the group is a tab stop, so that Tab lands where the
+// choice is rather than on whichever button comes first.
+void RadioGroup::keepTabStopOnChecked() {
+    if (items_.empty()) {
+        return;
+    }
+    const QAbstractButton* checked = group_->checkedButton();
+    const QAbstractButton* stop = checked != nullptr ? checked : items_.front();
+    for (QRadioButton* item : items_) {
+        item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int RadioGroup::ItemIndex() const {

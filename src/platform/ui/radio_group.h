@@ -1,7 +1,9 @@
 #pragma once
 // A framed group of radio buttons laid out in columns, with the selected
 // item's index (-1 for none) as its one value. The buttons belong to an
-// exclusive QButtonGroup, the kind the settings store keeps by name.
+// exclusive QButtonGroup, the kind the settings store keeps by name. Tab
+// enters the group on its checked button (the first when none is), and the
+// arrow keys move within it.
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -40,4 +42,5 @@ class RadioGroup : public QGroupBox {
     int columns_;
 
     void resizeEvent(QResizeEvent* event) override;
+    void keepTabStopOnChecked();
 };

@@ -6,12 +6,25 @@
 ShownChildrenAccessible::ShownChildrenAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}
 
+QAccessible::State ShownChildrenAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->focusProxy() != nullptr) {
+        state.focusable = false;
+        state.focused = false;
+    }
+    return state;
+}
+
+bool ShownChildrenAccessible::offers(const QWidget&) const {
+    return true;
+}
+
 QList<QWidget*> ShownChildrenAccessible::shownChildren() const {
     QList<QWidget*> shown;
     for (QObject* object : widget()->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child != nullptr && !child->isWindow() && !child->isHidden() &&
-            qobject_cast<QMenu*>(child) == nullptr) {
+            qobject_cast<QMenu*>(child) == nullptr && offers(*child)) {
             shown.append(child);
         }
     }

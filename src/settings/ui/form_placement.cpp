@@ -9,11 +9,11 @@
 
 #include "platform/core/centring.h"
 #include "platform/ui/services.h"
+#include "platform/ui/window_geometry.h"
 #include "settings/core/placement_text.h"
 #include "settings/core/published.h"
 #include "settings/core/settings_file.h"
 #include "settings/core/text_rules.h"
-#include "settings/ui/window_geometry.h"
 
 namespace settings {
 namespace {
@@ -198,7 +198,7 @@ void TFormPlacement::WriteWindowPlacement(QWidget& window, SettingsFile& file,
     const bool restoresToMaximized = (window.windowState() & Qt::WindowMinimized) &&
                                      (window.windowState() & Qt::WindowMaximized);
     const std::string minMax = positionText(minMax_);
-    const std::string normal = positionText(rectValues(outerNormalRect(window)));
+    const std::string normal = positionText(normalRectToWrite(window, file, section, suffix));
     file.WriteNumber(section, "Flags", restoresToMaximized ? 2 : 0);
     file.WriteNumber(section, "ShowCmd", showCmdOf(stateOf(window)));
     file.WriteNumber(section, "PixelsPerInch", screen.pixelsPerInch);
@@ -206,6 +206,24 @@ void TFormPlacement::WriteWindowPlacement(QWidget& window, SettingsFile& file,
     file.WriteText(section, "MinMaxPos", quoteForWrite(minMax));
     file.WriteText(section, "NormPos" + suffix, quoteForWrite(normal));
     file.WriteText(section, "NormPos", quoteForWrite(normal));
+}
+
+// Where the window system gives no position (a Wayland compositor), what
+// the window reports is no place on any screen: the stored position is kept
+// as it was, or, with none stored, the window's centred place; the size is
+// the window's own.
+FourInts TFormPlacement::normalRectToWrite(QWidget& window, const SettingsFile& file,
+                                           const std::string& section,
+                                           const std::string& suffix) const {
+    const QRect outer = outerNormalRect(window);
+    if (windowSystemGivesPositions())
+        return rectValues(outer);
+    const QRect screen = screenOf(window).area;
+    const FourInts centred = {centredStart(screen.left(), screen.width(), outer.width()),
+                              centredStart(screen.top(), screen.height(), outer.height()), 0, 0};
+    const std::string stored = positionValue(file, section, "NormPos", suffix);
+    const FourInts kept = stored.empty() ? centred : parsePositionText(stored, centred);
+    return {kept[0], kept[1], kept[0] + outer.width(), kept[1] + outer.height()};
 }
 
 void TFormPlacement::ReadWindowPlacement(QWidget& window, const SettingsFile& file,

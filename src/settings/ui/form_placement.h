@@ -89,6 +89,8 @@ class TFormPlacement : public FormHooks {
     void restoreActiveControl(QWidget& window, const SettingsFile& file,
                               const std::string& section);
     void save(SettingsFile& file, const std::string& section);
+    FourInts normalRectToWrite(QWidget& window, const SettingsFile& file,
+                               const std::string& section, const std::string& suffix) const;
     void placeMaximizedFrameOffScreen(QWidget& window);
     void centreOnFirstShow(QWidget& window);
     bool isMainForm(const QWidget& window) const;

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/cp1252.h"
@@ -22,6 +24,33 @@ const char* const kControlNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ",
                                        "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
                                        "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
                                        "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+
+// A rectangle's outline, about a pixel of the text thick, its edges on
+// whole device pixels: a line a pixel and a half wide would come out one
+// pixel on some sides and two on others.
+void drawFrame(QPainter& painter, const QRectF& outer, const QColor& color) {
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible || toDevice.isRotating()) {
+        painter.setPen(color);
+        painter.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
+    const QRectF device = toDevice.mapRect(outer);
+    const double left = std::round(device.left());
+    const double top = std::round(device.top());
+    const double right = std::max(std::round(device.right()), left + 2);
+    const double bottom = std::max(std::round(device.bottom()), top + 2);
+    const double line = std::max(1.0, std::round(std::abs(toDevice.m11())));
+    const QRectF sides[] = {{left, top, right - left, line},
+                            {left, bottom - line, right - left, line},
+                            {left, top, line, bottom - top},
+                            {right - line, top, line, bottom - top}};
+    for (const QRectF& side : sides) {
+        painter.fillRect(fromDevice.mapRect(side), color);
+    }
+}
 
 bool isUndefinedByte(unsigned char byte) {
     return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
@@ -82,11 +111,46 @@ GlyphTable::GlyphTable(const QFont& font) : font_(font) {
 
 void GlyphTable::drawBox(QPainter& painter, const QRectF& cell, unsigned char byte,
                          const QColor& color) const {
+    const QRectF outer = cell.adjusted(kBoxGap, 2, -kBoxGap, -1);
+    drawFrame(painter, outer, color);
     const QFont text = painter.font();
-    const QRectF frame = cell.adjusted(kBoxGap + 0.5, 2.5, -kBoxGap - 0.5, -1.5);
     painter.setPen(color);
-    painter.drawRect(frame);
     painter.setFont(boxFont_);
-    painter.drawText(frame, Qt::AlignCenter, boxLabel(byte));
+    painter.drawText(outer, Qt::AlignCenter, boxLabel(byte));
     painter.setFont(text);
+}
+
+void GlyphTable::drawRow(QPainter& painter, double left, double top, double height,
+                         std::string_view bytes, const QColor& color) const {
+    painter.setPen(color);
+    QString run;
+    std::int64_t runX = 0;
+    std::int64_t x = 0;
+    const auto flush = [&] {
+        if (!run.isEmpty()) {
+            painter.drawText(QPointF(left + runX / kUnitsPerPixel, top + ascent_), run);
+            run.clear();
+        }
+    };
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool tab = byte == '\t';
+        if (!tab && !isBoxed(byte)) {
+            if (run.isEmpty()) {
+                runX = x;
+            }
+            run.append(glyphs_[byte]);
+            x += advances_.width[byte];
+            continue;
+        }
+        flush();
+        const std::int64_t start = x;
+        x = tab ? text::tabEnd(x, advances_.tabStop) : x + advances_.width[byte];
+        if (!tab) {
+            const QRectF cell(left + start / kUnitsPerPixel, top, (x - start) / kUnitsPerPixel,
+                              height);
+            drawBox(painter, cell, byte, color);
+        }
+    }
+    flush();
 }

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <string_view>
 
 class QColor;
 class QPainter;
@@ -29,8 +30,13 @@ class GlyphTable {
 
     // Whether the byte is drawn as a framed abbreviation.
     static bool isBoxed(unsigned char byte);
-    // Draws a boxed byte's frame and abbreviation within its cell.
+    // Draws a boxed byte's frame and abbreviation within its cell; the
+    // frame's lines lie on whole pixels of the device, however it is scaled.
     void drawBox(QPainter& painter, const QRectF& cell, unsigned char byte,
+                 const QColor& color) const;
+    // Draws a row's bytes as the screen shows them, from `left`, the row's
+    // top at `top`: glyphs, room up to each tab stop, framed abbreviations.
+    void drawRow(QPainter& painter, double left, double top, double height, std::string_view bytes,
                  const QColor& color) const;
 
   private:

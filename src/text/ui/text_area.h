@@ -101,10 +101,6 @@ class TextArea : public QAbstractScrollArea {
     // Drawn over every row painted, after its text; empty for none.
     void setRowDecoration(RowDecoration decoration);
 
-  signals:
-    // Ctrl+wheel: the font one point larger (+1) or smaller (-1) per notch.
-    void fontSizeStepRequested(int step);
-
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -124,8 +120,6 @@ class TextArea : public QAbstractScrollArea {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-
-    void wheelEvent(QWheelEvent* event) override;
 
     // Text entering from outside (the clipboard, a drop).
     virtual void insertFromMimeData(const QMimeData* source);
@@ -173,7 +167,6 @@ class TextArea : public QAbstractScrollArea {
         bool caretVisible;
     };
     std::optional<ScrollAnchor> scrollAnchor_;
-    int wheelAngle_ = 0;  // Ctrl+wheel turned less than a notch
 
     Services& services_;
     // Rows are counted when first asked for, by const queries too.

@@ -32,6 +32,10 @@ QAccessibleInterface* textAreaFactory(const QString& className, QObject* object)
 TextAreaAccessible::TextAreaAccessible(TextArea* area)
     : ShownChildrenAccessible(area, QAccessible::EditableText) {}
 
+bool TextAreaAccessible::offers(const QWidget& child) const {
+    return &child != area()->viewport();
+}
+
 TextArea* TextAreaAccessible::area() const {
     return static_cast<TextArea*>(widget());
 }

@@ -28,6 +28,11 @@ class TextAreaAccessible : public ShownChildrenAccessible, public QAccessibleTex
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+  protected:
+    // The viewport is where the text area draws, not a control of its own:
+    // offered too, it would be a second object with the focus.
+    bool offers(const QWidget& child) const override;
+
   private:
     TextArea* area() const;
 };

@@ -1,5 +1,7 @@
 // The text area's keys: commands, caret moves (Shift extends the
-// selection), erasing and typing.
+// selection), erasing and typing. These editing keys are the text library's
+// own table; the main window's command keys are all in its key table
+// (app/core/key_table), which this library cannot see.
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -14,10 +16,16 @@ bool isControl(QKeyEvent* event) {
     return mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
 }
 
-// Text a key types: no control characters, no Ctrl shortcuts.
+// Alt alone makes a key a command key, even though the window has none.
+bool isAlt(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier);
+}
+
+// Text a key types: no control characters, no Ctrl or Alt shortcuts.
 bool typesText(QKeyEvent* event) {
     const QString text = event->text();
-    if (text.isEmpty() || isControl(event)) {
+    if (text.isEmpty() || isControl(event) || isAlt(event)) {
         return false;
     }
     return std::all_of(text.begin(), text.end(),

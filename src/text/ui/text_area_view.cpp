@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -136,23 +135,6 @@ void TextArea::changeEvent(QEvent* event) {
     }
 }
 
-// Ctrl+wheel changes the font size as F8 and F9 do, through the window that
-// owns the font; a notch is 120 eighths of a degree, touchpads send less.
-void TextArea::wheelEvent(QWheelEvent* event) {
-    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-        QAbstractScrollArea::wheelEvent(event);
-        return;
-    }
-    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
-    wheelAngle_ += event->angleDelta().y();
-    const int steps = wheelAngle_ / kNotch;
-    wheelAngle_ -= steps * kNotch;
-    for (int i = 0; i < std::abs(steps); ++i) {
-        emit fontSizeStepRequested(steps > 0 ? 1 : -1);
-    }
-    event->accept();
-}
-
 void TextArea::scrollContentsBy(int, int) {
     viewport()->update();
 }
@@ -234,13 +216,11 @@ void TextArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A row's text in pieces between tabs and boxed bytes, each at its own x;
-// the selection is a band behind the text, drawn over again in the
-// highlighted colour.
+// A row's glyphs; the selection is a band behind them, drawn over again in
+// the highlighted colour.
 void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
     const std::size_t start = session_.layout().rowStart(row);
     const std::size_t end = session_.layout().rowEnd(row);
-    const QString glyphs = rowGlyphs(row);
     const text::Advances& advances = glyphs_->advances();
     std::string scratch;
     const std::string_view bytes = session_.document().view(start, end - start, scratch);
@@ -261,36 +241,7 @@ void TextArea::paintRow(QPainter& painter, std::uint64_t row, int y) const {
         painter.fillRect(band, palette().color(QPalette::Highlight));
     }
     const auto drawText = [&](const QColor& color) {
-        painter.setPen(color);
-        std::int64_t x = 0;
-        qsizetype pieceStart = 0;
-        std::int64_t pieceX = 0;
-        for (std::size_t i = 0; i <= bytes.size(); ++i) {
-            const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-            const bool tab = i < bytes.size() && byte == '\t';
-            const bool boxed = i < bytes.size() && GlyphTable::isBoxed(byte);
-            if (i == bytes.size() || tab || boxed) {
-                const qsizetype length = static_cast<qsizetype>(i) - pieceStart;
-                if (length > 0) {
-                    painter.drawText(
-                        QPointF(kMarginX + pieceX / kUnitsPerPixel, y + glyphs_->ascent()),
-                        glyphs.mid(pieceStart, length));
-                }
-                pieceStart = static_cast<qsizetype>(i) + 1;
-            }
-            if (i < bytes.size()) {
-                const std::int64_t left = x;
-                x = tab ? text::tabEnd(x, advances.tabStop) : x + advances.width[byte];
-                if (boxed) {
-                    const QRectF cell(kMarginX + left / kUnitsPerPixel, y,
-                                      (x - left) / kUnitsPerPixel, rowHeight());
-                    glyphs_->drawBox(painter, cell, byte, color);
-                }
-                if (tab || boxed) {
-                    pieceX = x;
-                }
-            }
-        }
+        glyphs_->drawRow(painter, kMarginX, y, rowHeight(), bytes, color);
     };
     drawText(palette().color(QPalette::Text));
     if (!band.isNull()) {

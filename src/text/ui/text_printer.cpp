@@ -108,28 +108,7 @@ class PagePrinter {
             ++page_;
             startPage();
         }
-        const double y = (row_ + 2) * line_ + glyphs_.ascent();
-        std::int64_t x = 0;
-        QString piece;
-        std::int64_t pieceX = 0;
-        const auto flush = [&] {
-            if (!piece.isEmpty()) {
-                painter_.drawText(QPointF(pieceX / 64.0, y), piece);
-                piece.clear();
-            }
-        };
-        for (const char c : row) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte == '\t') {
-                flush();
-                x = text::tabEnd(x, glyphs_.advances().tabStop);
-                pieceX = x;
-                continue;
-            }
-            piece.append(glyphs_.glyph(byte));
-            x += glyphs_.advances().width[byte];
-        }
-        flush();
+        glyphs_.drawRow(painter_, 0, (row_ + 2) * line_, line_, row, Qt::black);
         ++row_;
     }
 

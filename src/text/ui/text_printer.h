@@ -1,7 +1,9 @@
 #pragma once
 // A document on paper: code page 1252 bytes with CR LF breaks, in a font,
 // black on white, wrapped at the page's width as the text area wraps, with
-// a title at the top of every page and "Page N / M" at the bottom.
+// a title at the top of every page and "Page N / M" at the bottom. Every
+// byte is drawn as the screen draws it, control bytes as their framed
+// abbreviations.
 //
 // The text is read twice, a line at a time: once to count the pages, once
 // to draw them; no more than one line's rows is ever laid out.

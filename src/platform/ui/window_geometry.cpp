@@ -1,4 +1,4 @@
-#include "settings/ui/window_geometry.h"
+#include "platform/ui/window_geometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,8 +9,10 @@
 #include <QWindow>
 #include <cmath>
 #include <utility>
+#include <vector>
 
-namespace settings {
+#include "platform/core/title_bar_reach.h"
+
 namespace {
 
 // The frame a window had when last seen framed in its normal state.
@@ -38,18 +40,28 @@ bool isFramed(const QWidget& window) {
            frame.bottom() >= 0;
 }
 
+// The target for a window of that outer size and frame, moved where the
+// user can reach its title bar.
+QRect reachableTarget(const OuterTarget& target, const QSize& outerSize, const QMargins& frame) {
+    const QRect outer = target(outerSize);
+    std::vector<ScreenBox> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    const ScreenBox reached =
+        withinReach({outer.left(), outer.top(), outer.width(), outer.height()}, frame.top(), areas);
+    return {reached.left, reached.top, reached.width, reached.height};
+}
+
 // Gives the window's client area the place and size that put its outer
 // rectangle, with the frame `frame`, on the target.
 void place(QWidget& window, const OuterTarget& target, bool resize, const QMargins& frame) {
     const QRect desktop = screenOf(window).desktop;
-    const QRect outer = target(window.size().grownBy(frame));
+    const QRect outer = reachableTarget(target, window.size().grownBy(frame), frame);
     const QSize client =
         resize ? clientSizeFor(window, outer.size(), frame, desktop) : window.size();
-    // A window saved on a screen that is gone would open out of reach.
-    const bool reachable = desktop.isEmpty() || desktop.intersects(outer);
-    const QPoint topLeft =
-        reachable ? outer.topLeft() + QPoint(frame.left(), frame.top()) : window.pos();
-    window.setGeometry(QRect(topLeft, client));
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
 }
 
 // Places a window again once the windowing system has framed it in its
@@ -74,7 +86,8 @@ class PlaceWhenFramed : public QObject {
     }
 
     QRect wanted() const {
-        return target_(window_.normalGeometry().size().grownBy(knownFrameMargins(window_)));
+        const QMargins frame = knownFrameMargins(window_);
+        return reachableTarget(target_, window_.normalGeometry().size().grownBy(frame), frame);
     }
 
   protected:
@@ -96,10 +109,13 @@ class PlaceWhenFramed : public QObject {
         return !done_ && window_.isVisible() && isFramed(window_) && isNormalState(window_);
     }
 
+    // Where the window system keeps positions to itself, only the size can
+    // be seen to be on target.
     bool onTarget() const {
         const QRect outer = outerRect(window_);
-        const QRect target = target_(outer.size());
-        return outer.topLeft() == target.topLeft() && (!resize_ || outer.size() == target.size());
+        const QRect target = reachableTarget(target_, outer.size(), frameMargins(window_));
+        return (outer.topLeft() == target.topLeft() || !windowSystemGivesPositions()) &&
+               (!resize_ || outer.size() == target.size());
     }
 
     void placeFramed() {
@@ -172,6 +188,7 @@ ScreenInfo screenOf(const QWidget& window) {
     info.width = screen->geometry().width();
     info.height = screen->geometry().height();
     info.pixelsPerInch = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
+    info.area = screen->geometry();
     info.desktop = screen->virtualGeometry();
     return info;
 }
@@ -225,8 +242,17 @@ void applyOuterRect(QWidget& window, const QRect& outer, bool resize) {
         window, [outer](const QSize&) { return outer; }, resize);
 }
 
+bool windowSystemGivesPositions() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void guessFrameFrom(QWidget& window, QWidget& framed) {
+    if (window.property(kLastFrame).isValid())
+        return;
+    if (const QMargins frame = knownFrameMargins(framed); !frame.isNull())
+        window.setProperty(kLastFrame, QVariant::fromValue(frame));
+}
+
 bool isSizeable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }
-
-}  // namespace settings

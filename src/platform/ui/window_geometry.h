@@ -7,12 +7,11 @@
 
 class QWidget;
 
-namespace settings {
-
 struct ScreenInfo {
     int width = 0;
     int height = 0;
     int pixelsPerInch = 96;
+    QRect area;     // the screen itself
     QRect desktop;  // every screen together
 };
 
@@ -39,13 +38,20 @@ using OuterTarget = std::function<QRect(const QSize& outerSize)>;
 
 // Moves the window's outer top-left corner to the target's and, when
 // `resize`, gives the window the target's outer size, kept within the
-// desktop. A window not framed yet is placed with the frame it last had and
-// placed again once the windowing system has framed it, so that what a save
-// reads back is exactly what was applied.
+// desktop; a target whose title bar would lie on no screen is moved onto the
+// nearest screen's available area. A window not framed yet is placed with
+// the frame it last had and placed again once the windowing system has
+// framed it, so that what a save reads back is exactly what was applied.
 void applyOuterRect(QWidget& window, const OuterTarget& target, bool resize);
 void applyOuterRect(QWidget& window, const QRect& outer, bool resize);
 
+// Whether the window system tells where windows are and takes the places
+// asked of it; a Wayland compositor does neither.
+bool windowSystemGivesPositions();
+
+// A window never framed yet is placed, until it is, as if it had the frame
+// `framed` has or last had: the windows of one program are framed alike.
+void guessFrameFrom(QWidget& window, QWidget& framed);
+
 // A window the user can resize, as opposed to one of fixed size.
 bool isSizeable(const QWidget& window);
-
-}  // namespace settings
