@@ -36,13 +36,13 @@ const char* const kLegacyWarning =
 const char* const kDowngrade =
     "Ce texte était chiffré avec la version sécurisée. Le chiffrer avec une version ancienne, "
     "qui se casse en quelques secondes ?";
+const char* const kNotText =
+    "Le texte déchiffré ne ressemble pas à un texte : mot de passe ou version incorrects ? "
+    "Remplacer quand même le texte ?";
 
 bool isLegacyVersion(int version) {
     return version >= 0 && version < cipher::kSecureVersion;
 }
-const char* const kNotText =
-    "Le texte déchiffré ne ressemble pas à un texte : mot de passe ou version incorrects ? "
-    "Remplacer quand même le texte ?";
 
 // Re-enables the pressed button however the handler ends, so a failure
 // never leaves the dialog unusable.

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <algorithm>
-#include <vector>
 
 #include <algorithm>
 #include <vector>

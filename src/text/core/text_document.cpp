@@ -76,7 +76,7 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
     }
     DecipheredMark mark = next ? *next : history_.mark();
     if (next && observer_ != nullptr) {
-        observer_->decipheredChanged(mark != nullptr);  // a cipher's text, whatever it was
+        observer_->decipheredChanged(mark != nullptr);  // a cipher made it: start afresh
     } else {
         tellDeciphered(deciphered(), mark != nullptr);
     }
