@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "cipher/core/any_version.h"
-#include "cipher/core/cipher.h"
 #include "cipher/core/decipher_key.h"
 #include "cipher/core/plain_check.h"
 #include "cipher/core/recipe.h"
 #include "cipher/core/secure.h"
 #include "cipher/ui/password_edit.h"
+#include "cipher_module.h"
 #include "fake_services.h"
 #include "icon_picture.h"
 #include "platform/ui/app_icons.h"

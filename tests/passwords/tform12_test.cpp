@@ -16,7 +16,7 @@
 #include <QTest>
 #include <memory>
 
-#include "cipher/core/cipher.h"
+#include "cipher_module.h"
 #include "fake_services.h"
 #include "icon_picture.h"
 #include "platform/ui/app_icons.h"

@@ -66,6 +66,10 @@ class TForm1 : public Form {
         FormStorage1.IniFileName = services().settingsPath();
         FormStorage1.Bind(settings::BindFont("FontDialog1", FontDialog1Font));
         FormStorage1.Bind(settings::BindFileName("OpenDialog1", OpenDialog1FileName));
+        FormStorage1.Bind(settings::BindTextArea(
+            "mo",
+            {[this] { return mo->fontSpec(); }, [this](const FontSpec& f) { mo->setFontSpec(f); },
+             [this] { return mo->background(); }, [this](TColor c) { mo->setBackground(c); }}));
         FormStorage1.Install(*this);
     }
     void FormShow() override { sizeAtShow = mo->fontSpec().size(); }

@@ -1,7 +1,8 @@
 // Random edits, moves of the selection, undos, redos and saves in an edit
 // session, checked after every step against a plain string: the text, every
 // line start, the text each undo and redo comes back to, and the modified
-// flag against the saved text.
+// flag against the saved text; and the session's own rules, the rows of its
+// narrow layout among them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,6 +20,7 @@ class Model {
 
     void run(int steps) {
         session_.load(text_);
+        session_.setMetrics(narrowMetrics(), 6 * text::kUnitsPerPixel);
         saved_ = text_;
         for (int step = 0; step < steps; ++step) {
             act();
@@ -31,6 +33,17 @@ class Model {
 
   private:
     std::size_t below(std::size_t n) { return n == 0 ? 0 : random_() % n; }
+
+    // Rows a few bytes wide, bytes of three widths: most lines wrap, and the
+    // layout keeps counts that every edit must bring up to date.
+    static text::Advances narrowMetrics() {
+        text::Advances advances;
+        for (std::size_t byte = 0; byte < advances.width.size(); ++byte) {
+            advances.width[byte] = static_cast<std::int32_t>(1 + byte % 3) * text::kUnitsPerPixel;
+        }
+        advances.tabStop = 4 * text::kUnitsPerPixel;
+        return advances;
+    }
 
     std::string randomBytes() {
         static const std::string pieces[] = {
@@ -184,6 +197,7 @@ class Model {
     }
 
     void check() {
+        ASSERT_NO_THROW(session_.checkInvariants());
         const text::TextDocument& doc = session_.document();
         ASSERT_EQ(doc.text(), text_);
         const bool atSave = saveReachable_ && undoTexts_.size() == savedDepth_;
@@ -205,6 +219,9 @@ class Model {
         const std::size_t length = below(text_.size() + 2 - from);
         std::string scratch;
         ASSERT_EQ(doc.view(from, length, scratch), text_.substr(from, length));
+        // Counts the rows, and keeps the row starts of a line for the next
+        // edit to lay out again.
+        ASSERT_LT(session_.layout().rowOf(from), session_.layout().totalRows());
         if (from < text_.size()) {
             ASSERT_EQ(doc.at(from), text_[from]);
         }

@@ -7,6 +7,7 @@
 #include "app/ui/tform1.h"
 #include "platform/ui/services.h"
 #include "settings/ui/control_bindings.h"
+#include "text/ui/text_area.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ void TForm1::installFormStorage() {
     FormStorage1.IniFileName = services().settingsPath();
     FormStorage1.Bind(settings::BindFont("FontDialog1", FontDialog1.Font));
     FormStorage1.Bind(settings::BindFileName("OpenDialog1", OpenDialog1.FileName));
+    FormStorage1.Bind(settings::BindTextArea(
+        "mo", {[this] { return mo->fontSpec(); }, [this](const FontSpec& f) { mo->setFontSpec(f); },
+               [this] { return mo->background(); }, [this](TColor c) { mo->setBackground(c); }}));
     FormStorage1.Install(*this);
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cipher/tool/cipher_tool.h"
-#include "cipher/tool/terminal_password.h"
+#include "platform/core/hidden_line.h"
 #include "platform/core/private_memory.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     cipher::ToolIo io{std::cin, std::cout, std::cerr,
-                      [] { return cipher::readHiddenLine("Mot de passe : "); }};
+                      [] { return readHiddenLine("Mot de passe : "); }};
     return cipher::runCipherTool(args, io);
 }

@@ -16,7 +16,6 @@
 #include "settings/core/font_object.h"
 #include "settings/core/prop_builders.h"
 #include "settings/core/text_rules.h"
-#include "text/ui/text_area.h"
 
 namespace settings {
 namespace {
@@ -142,18 +141,6 @@ std::unique_ptr<BoundComponent> bindTabWidget(QObject& object, const Component& 
     return c;
 }
 
-std::unique_ptr<BoundComponent> bindTextArea(QObject& object, const Component&) {
-    auto& area = static_cast<TextArea&>(object);
-    auto c = component(area, "TRichEdit");
-    PublishedObject& font = c->Keep(MakeFontObject(
-        [&area] { return area.fontSpec(); }, [&area](const FontSpec& f) { area.setFontSpec(f); }));
-    c->Add(ObjectProp("Font", [&font] { return &font; }));
-    c->Add(IntegerProp(
-        "Color", [&area] { return area.background(); },
-        [&area](std::int32_t color) { area.setBackground(color); }));
-    return c;
-}
-
 template <typename Kind>
 bool is(QObject& object) {
     return qobject_cast<Kind*>(&object) != nullptr;
@@ -164,10 +151,10 @@ struct Binding {
     Factory bind;
 };
 
-// The most specific kinds first (a text area is no line edit, a check box
-// no label, but a mask edit is a line edit).
+// The most specific kinds first (a check box is no label, but a mask edit
+// is a line edit).
+// clang-format off
 const Binding kBindings[] = {
-    {is<TextArea>, bindTextArea},
     {is<QCheckBox>, bindCheckBox},
     {is<QLineEdit>, bindLineEdit},
     {is<QComboBox>, bindComboBox},
@@ -176,6 +163,7 @@ const Binding kBindings[] = {
     {is<QLabel>, bindLabel},
     {is<QAction>, bindAction},
 };
+// clang-format on
 
 }  // namespace
 
@@ -216,6 +204,14 @@ std::unique_ptr<BoundComponent> BindValue(const std::string& name, std::function
                 refuse();
             set(number);
         }));
+    return c;
+}
+
+std::unique_ptr<BoundComponent> BindTextArea(const std::string& name, TextAreaLook look) {
+    auto c = std::make_unique<BoundComponent>(name, "TRichEdit");
+    PublishedObject& font = c->Keep(MakeFontObject(std::move(look.font), std::move(look.setFont)));
+    c->Add(ObjectProp("Font", [&font] { return &font; }));
+    c->Add(IntegerProp("Color", std::move(look.color), std::move(look.setColor)));
     return c;
 }
 

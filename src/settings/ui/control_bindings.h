@@ -7,7 +7,7 @@
 //   Checked (QAction, the same way), edit and mask
 //   edit Text (QLineEdit), combo box Text (QComboBox), radio group ItemIndex
 //   (QButtonGroup, by the buttons' order), page control ActivePage (a
-//   QTabWidget; the reference names a page widget of the window), the text
+//   QTabWidget; the reference names a page widget of the window), a text
 //   area's Font and Color, a dialog's remembered Font or FileName, and a
 //   floating-point Value (a calculator).
 #include <QString>
@@ -31,5 +31,15 @@ std::unique_ptr<BoundComponent> BindFont(const std::string& name, FontSpec& font
 std::unique_ptr<BoundComponent> BindFileName(const std::string& name, QString& fileName);
 std::unique_ptr<BoundComponent> BindValue(const std::string& name, std::function<double()> get,
                                           std::function<void(double)> set);
+
+// What the store reads and sets of a text area: the window that holds one
+// gives it, so that the store needs no text area of its own.
+struct TextAreaLook {
+    std::function<FontSpec()> font;
+    std::function<void(const FontSpec&)> setFont;
+    std::function<TColor()> color;
+    std::function<void(TColor)> setColor;
+};
+std::unique_ptr<BoundComponent> BindTextArea(const std::string& name, TextAreaLook look);
 
 }  // namespace settings

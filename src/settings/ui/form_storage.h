@@ -13,12 +13,12 @@
 //     FormStorage1.Install(*this);
 //
 // Controls are found by their objectName (case-insensitive) among the
-// window's children: QLabel, QCheckBox, QLineEdit, QComboBox, QButtonGroup,
-// QTabWidget (its pages by their objectName) and the text area; see
-// control_bindings.h for the properties of each. What is no named child (a
-// dialog's remembered font or file name, a calculator's Value, a radio group
-// of another make: a BoundComponent with an IntegerProp "ItemIndex") is given
-// with Bind, before Install. The store is a member of the window; Saved(),
+// window's children: QLabel, QCheckBox, QLineEdit, QComboBox, QButtonGroup
+// and QTabWidget (its pages by their objectName); see control_bindings.h for
+// the properties of each. What is no such child (a text area's font and
+// colour, a dialog's remembered font or file name, a calculator's Value, a
+// radio group of another make: a BoundComponent with an IntegerProp
+// "ItemIndex") is given with Bind, before Install. The store is a member of the window; Saved(),
 // Restored() and the placement keys are described in form_placement.h.
 #include <QStringList>
 #include <memory>

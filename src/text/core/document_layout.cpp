@@ -1,6 +1,7 @@
 #include "text/core/document_layout.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace text {
 
@@ -24,7 +25,7 @@ void DocumentLayout::setMetrics(const Advances& advances, std::int64_t rowWidth)
     valid_ = false;
 }
 
-std::uint32_t DocumentLayout::countLine(std::size_t line) {
+std::uint32_t DocumentLayout::countLine(std::size_t line) const {
     const std::size_t start = document_.lineStart(line);
     const std::string_view bytes = document_.view(start, document_.lineEnd(line) - start, scratch_);
     return clampRows(countRows(bytes, advances_, rowWidth_));
@@ -32,7 +33,7 @@ std::uint32_t DocumentLayout::countLine(std::size_t line) {
 
 // Lines are taken in stretches of many at a time: one look-up of the bytes
 // for each stretch, and each line's end is the next one's start.
-void DocumentLayout::ensure() {
+void DocumentLayout::ensure() const {
     if (valid_) {
         return;
     }
@@ -58,7 +59,7 @@ void DocumentLayout::ensure() {
 
 // Lays out the line from row start `from` on, after the starts kept.
 std::vector<std::size_t> DocumentLayout::layLine(std::size_t line, std::size_t from,
-                                                 std::vector<std::size_t> kept) {
+                                                 std::vector<std::size_t> kept) const {
     const std::size_t start = document_.lineStart(line);
     const std::string_view bytes =
         document_.view(start + from, document_.lineEnd(line) - start - from, scratch_);
@@ -68,7 +69,7 @@ std::vector<std::size_t> DocumentLayout::layLine(std::size_t line, std::size_t f
     return kept;
 }
 
-const std::vector<std::size_t>& DocumentLayout::startsOf(std::size_t line) {
+const std::vector<std::size_t>& DocumentLayout::startsOf(std::size_t line) const {
     if (const auto found = cache_.find(line); found != cache_.end()) {
         return found->second;
     }
@@ -125,12 +126,12 @@ void DocumentLayout::update(const ChangedRange& change) {
     rows_.replaceLines(first, lastOld - first + 1, rows);
 }
 
-std::uint64_t DocumentLayout::totalRows() {
+std::uint64_t DocumentLayout::totalRows() const {
     ensure();
     return rows_.totalRows();
 }
 
-std::uint64_t DocumentLayout::rowOf(std::size_t position) {
+std::uint64_t DocumentLayout::rowOf(std::size_t position) const {
     ensure();
     position = std::min(position, document_.size());
     const std::size_t line = document_.lineOf(position);
@@ -141,7 +142,7 @@ std::uint64_t DocumentLayout::rowOf(std::size_t position) {
     return rows_.firstRowOf(line) + static_cast<std::uint64_t>(rowInLine);
 }
 
-std::size_t DocumentLayout::rowStart(std::uint64_t row) {
+std::size_t DocumentLayout::rowStart(std::uint64_t row) const {
     ensure();
     const RowMap::Place place = rows_.placeOf(row);
     const auto& starts = startsOf(place.line);
@@ -149,7 +150,7 @@ std::size_t DocumentLayout::rowStart(std::uint64_t row) {
     return document_.lineStart(place.line) + starts[index];
 }
 
-std::size_t DocumentLayout::rowEnd(std::uint64_t row) {
+std::size_t DocumentLayout::rowEnd(std::uint64_t row) const {
     ensure();
     const RowMap::Place place = rows_.placeOf(row);
     const auto& starts = startsOf(place.line);
@@ -158,13 +159,13 @@ std::size_t DocumentLayout::rowEnd(std::uint64_t row) {
                                 : document_.lineEnd(place.line);
 }
 
-std::int64_t DocumentLayout::xOf(std::size_t position) {
+std::int64_t DocumentLayout::xOf(std::size_t position) const {
     const std::size_t start = rowStart(rowOf(position));
     const std::string_view row = document_.view(start, position - start, scratch_);
     return text::xOf(row, row.size(), advances_);
 }
 
-std::size_t DocumentLayout::positionAt(std::uint64_t row, std::int64_t x) {
+std::size_t DocumentLayout::positionAt(std::uint64_t row, std::int64_t x) const {
     const std::size_t start = rowStart(row);
     const std::size_t end = rowEnd(row);
     const std::string_view bytes = document_.view(start, end - start, scratch_);
@@ -172,6 +173,33 @@ std::size_t DocumentLayout::positionAt(std::uint64_t row, std::int64_t x) {
     // The end of a wrapped row is the next row's start: stay on this row.
     const bool wrapped = end != document_.lineEnd(document_.lineOf(start));
     return start + (wrapped && index == bytes.size() && index > 0 ? index - 1 : index);
+}
+
+void DocumentLayout::checkInvariants() const {
+    if (!valid_) {
+        return;  // nothing counted yet
+    }
+    const auto broken = [](const std::string& what) { throw std::logic_error("layout: " + what); };
+    const std::size_t lines = document_.lineCount();
+    if (rows_.lineCount() != lines) {
+        broken(std::to_string(rows_.lineCount()) + " counts for " + std::to_string(lines) +
+               " lines");
+    }
+    std::uint64_t total = 0;
+    for (std::size_t line = 0; line < lines; ++line) {
+        if (rows_.firstRowOf(line) != total || rows_.rowsOf(line) != countLine(line)) {
+            broken("the rows of line " + std::to_string(line) + " are not those it takes");
+        }
+        total += rows_.rowsOf(line);
+    }
+    if (rows_.totalRows() != total) {
+        broken("the total is not the sum of the lines' rows");
+    }
+    for (const auto& [line, starts] : cache_) {
+        if (line >= lines || starts != layLine(line, 0, {})) {
+            broken("the row starts kept for line " + std::to_string(line) + " are stale");
+        }
+    }
 }
 
 }  // namespace text

@@ -7,7 +7,7 @@ namespace text {
 namespace {
 
 // Until a view says otherwise: one column per byte, no wrapping.
-constexpr std::int32_t kColumn = 64;
+constexpr std::int32_t kColumn = kUnitsPerPixel;
 constexpr std::int64_t kNoWrap = INT64_MAX / 4;
 constexpr std::int64_t kRowEndX = INT64_MAX / 2;
 

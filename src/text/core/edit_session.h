@@ -53,7 +53,7 @@ class EditSession {
     void setLargestSize(std::size_t largest) { document_.setLargestSize(largest); }
     // The whole text in place, followed by a 0 byte; valid until the next edit.
     std::string_view contiguous() { return document_.contiguous(); }
-    DocumentLayout& layout() { return layout_; }
+    const DocumentLayout& layout() const { return layout_; }
     void setMetrics(const Advances& advances, std::int64_t rowWidth);
 
     std::size_t caret() const { return caret_; }
@@ -114,6 +114,12 @@ class EditSession {
     bool redo();
     // A caret move by the program ends a typed run.
     void closeUndoGroup() { document_.closeUndoGroup(); }
+
+    // Throws std::logic_error naming the first rule broken: the caret and
+    // the anchor within the text and off CR LF pairs, every break a CR LF
+    // pair, the line index where the breaks are, the layout's counts those
+    // of a layout made afresh. Passes over the whole text, for tests.
+    void checkInvariants() const;
 
   private:
     ChangedRange edit(std::size_t position, std::size_t removed, std::string_view bytes,

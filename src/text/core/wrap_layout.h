@@ -1,7 +1,7 @@
 #pragma once
 // Rows of a line wrapped at a width, from a table of advance widths: one
 // byte is one glyph, so a row's width is a sum over the table. Widths are in
-// 1/64 of a pixel so that they add exactly.
+// units of a fraction of a pixel, whole numbers so that they add exactly.
 //
 // A row breaks after a blank (space or tab) when the next word does not fit;
 // a word longer than the row breaks between characters; blanks at the end of
@@ -15,9 +15,17 @@
 
 namespace text {
 
+// Every width and x of the layout counts these units to a pixel.
+inline constexpr std::int32_t kUnitsPerPixel = 64;
+
+// Units as pixels, fractions kept, for drawing.
+inline double toPixels(std::int64_t units) {
+    return static_cast<double>(units) / kUnitsPerPixel;
+}
+
 struct Advances {
     std::array<std::int32_t, 256> width{};
-    std::int32_t tabStop = 64 * 64;
+    std::int32_t tabStop = 64 * kUnitsPerPixel;
 };
 
 inline bool isBlank(unsigned char byte) {

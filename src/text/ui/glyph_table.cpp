@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kUnitsPerPixel = 64.0;
 constexpr int kTabStopSpaces = 8;
 // The abbreviation's size against the text's, and the room around it.
 constexpr double kBoxFontScale = 0.62;
@@ -102,7 +101,8 @@ GlyphTable::GlyphTable(const QFont& font) : font_(font) {
         const double width = isBoxed(value) ? boxMetrics.horizontalAdvance(boxLabel(value)) +
                                                   2 * (kBoxPadding + kBoxGap)
                                             : metrics.horizontalAdvance(QString(glyphs_[byte]));
-        advances_.width[byte] = static_cast<std::int32_t>(std::lround(width * kUnitsPerPixel));
+        advances_.width[byte] =
+            static_cast<std::int32_t>(std::lround(width * text::kUnitsPerPixel));
     }
     advances_.tabStop = std::max(1, kTabStopSpaces * advances_.width[' ']);
     lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
@@ -128,7 +128,7 @@ void GlyphTable::drawRow(QPainter& painter, double left, double top, double heig
     std::int64_t x = 0;
     const auto flush = [&] {
         if (!run.isEmpty()) {
-            painter.drawText(QPointF(left + runX / kUnitsPerPixel, top + ascent_), run);
+            painter.drawText(QPointF(left + text::toPixels(runX), top + ascent_), run);
             run.clear();
         }
     };
@@ -147,8 +147,7 @@ void GlyphTable::drawRow(QPainter& painter, double left, double top, double heig
         const std::int64_t start = x;
         x = tab ? text::tabEnd(x, advances_.tabStop) : x + advances_.width[byte];
         if (!tab) {
-            const QRectF cell(left + start / kUnitsPerPixel, top, (x - start) / kUnitsPerPixel,
-                              height);
+            const QRectF cell(left + text::toPixels(start), top, text::toPixels(x - start), height);
             drawBox(painter, cell, byte, color);
         }
     }

@@ -21,7 +21,8 @@ struct PaintedRow {
 
     // Left edge of a position within the row.
     int xOf(std::size_t position) const {
-        return left + static_cast<int>(text::xOf(bytes, position - start, *advances) / 64);
+        return left + static_cast<int>(text::xOf(bytes, position - start, *advances) /
+                                       text::kUnitsPerPixel);
     }
 };
 

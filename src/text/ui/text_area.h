@@ -169,8 +169,7 @@ class TextArea : public QAbstractScrollArea {
     std::optional<ScrollAnchor> scrollAnchor_;
 
     Services& services_;
-    // Rows are counted when first asked for, by const queries too.
-    mutable text::EditSession session_;
+    text::EditSession session_;
     std::unique_ptr<GlyphTable> glyphs_;
     FontSpec font_;
     TColor background_ = clWindow;

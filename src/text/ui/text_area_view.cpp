@@ -14,10 +14,9 @@ namespace {
 
 constexpr int kMarginX = 3;
 constexpr int kMarginTop = 1;
-constexpr double kUnitsPerPixel = 64.0;
 
 int pixelsOf(std::int64_t units) {
-    return static_cast<int>(units / 64);
+    return static_cast<int>(units / text::kUnitsPerPixel);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void TextArea::applyColors() {
 }
 
 std::int64_t TextArea::rowWidthUnits() const {
-    return std::int64_t{std::max(1, viewport()->width() - 2 * kMarginX)} * 64;
+    return std::int64_t{std::max(1, viewport()->width() - 2 * kMarginX)} * text::kUnitsPerPixel;
 }
 
 // Counting the rows waits for the next paint or query, so a burst of
@@ -76,7 +75,7 @@ void TextArea::rememberScrollAnchor() {
     if (scrollAnchor_ || !session_.layout().counted()) {
         return;
     }
-    text::DocumentLayout& layout = session_.layout();
+    const text::DocumentLayout& layout = session_.layout();
     const auto top = static_cast<std::uint64_t>(firstVisibleRow());
     scrollAnchor_ =
         ScrollAnchor{layout.rowStart(std::min(top, layout.totalRows() - 1)), caretInView()};

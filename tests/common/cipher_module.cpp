@@ -1,4 +1,4 @@
-#include "cipher/core/cipher.h"
+#include "cipher_module.h"
 
 #include <span>
 

@@ -5,10 +5,6 @@
 #include <string>
 #include <string_view>
 
-namespace cipher {
-
 // Shows prompt on the terminal and reads one line, echo off; nothing when
 // there is no terminal or it could not be read.
 std::optional<std::string> readHiddenLine(std::string_view prompt);
-
-}  // namespace cipher

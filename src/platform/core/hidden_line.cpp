@@ -1,4 +1,4 @@
-#include "cipher/tool/terminal_password.h"
+#include "platform/core/hidden_line.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
-namespace cipher {
 
 namespace {
 
@@ -71,16 +69,10 @@ std::optional<std::string> readHiddenLine(std::string_view prompt) {
     return line;
 }
 
-}  // namespace cipher
-
 #else
-
-namespace cipher {
 
 std::optional<std::string> readHiddenLine(std::string_view) {
     return std::nullopt;
 }
-
-}  // namespace cipher
 
 #endif

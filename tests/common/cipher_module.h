@@ -1,8 +1,13 @@
 #pragma once
 // The module Cipher: one working text, one password and the generator's
-// seed for the whole program. The caller fills CipherPassword and
+// seed for the whole process. The caller fills CipherPassword and
 // CipherText, runs one recipe and reads CipherText back. The work itself is
 // done by the state-free functions of recipe.h, packing.h and keystream.h.
+//
+// The program does not use it: the dialog and the command-line tool call
+// those functions with state of their own, and the password generator has
+// its own source. Tests keep it to hold the steps one by one against the
+// recipes, and to check that the windows leave this state alone.
 #include <cstdint>
 #include <string>
 #include <string_view>
