@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
+#include "cipher/core/decipher_key.h"
 #include "platform/core/file_error.h"
 #include "text/core/file_form.h"
 #include "text/core/text_document.h"
@@ -22,6 +24,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+text::DecipheredMark aKey() {
+    return std::make_shared<const cipher::DecipherKey>("pw", 3);
+}
 
 class JournalTest : public testing::Test {
   protected:
@@ -133,7 +139,7 @@ TEST_F(JournalTest, ADecipheredTextNeverReachesTheJournal) {
         document.replace(0, 0, "a");
         journal.flush();
         EXPECT_FALSE(journal.path().empty());
-        document.setDeciphered(true);
+        document.setDeciphered(aKey());
         document.replace(0, document.size(), secret);
         document.replace(0, 0, "tap\xE9 ");
         journal.flush();
@@ -151,9 +157,9 @@ TEST_F(JournalTest, ADecipheredTextNeverReachesTheJournal) {
 TEST_F(JournalTest, EncryptionStartsAFullCopyOfTheEncipheredText) {
     crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
         document.load("");
-        document.setDeciphered(true);
+        document.setDeciphered(aKey());
         document.replace(0, 0, "secret");
-        document.setDeciphered(false);
+        document.setDeciphered(nullptr);
         document.replace(0, document.size(), "X;;Yz");
         journal.flush();
     });
@@ -257,8 +263,8 @@ TEST_F(JournalTest, TheRecoveredFileIsAsTheTextLastMatchedIt) {
     const FileLook loaded = lookAtFile(file_);
     crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
         loadFile(document, journal);
-        document.setDeciphered(true);  // a cipher round trip starts a full copy
-        document.setDeciphered(false);
+        document.setDeciphered(aKey());  // a cipher round trip starts a full copy
+        document.setDeciphered(nullptr);
         document.replace(0, 0, "copie ");
         journal.flush();
     });
@@ -281,6 +287,37 @@ TEST_F(JournalTest, TheRecoveredFileIsAsTheTextLastMatchedIt) {
     recovered = recoverJournal(orphans[0].path);
     EXPECT_EQ(recovered.text, "+version de l'autre");
     EXPECT_EQ(recovered.file, lookAtFile(file_));
+}
+
+// Decipher, encipher again, then undo: the deciphered text is back on
+// screen, and the journal must let go of it as at the decryption; a redo
+// to the enciphered text is kept again, as a full copy.
+TEST_F(JournalTest, UndoBackToADecipheredTextEmptiesTheJournal) {
+    put(file_, "X;;Yz");
+    crashAfter([&](text::TextDocument& document, RecoveryJournal& journal) {
+        loadFile(document, journal);
+        document.setDeciphered(aKey());
+        document.replace(0, document.size(), "le secret");
+        document.setDeciphered(nullptr);
+        document.replace(0, document.size(), "Q;;Rz");
+        journal.flush();
+        EXPECT_FALSE(journal.path().empty());
+        document.undo();
+        journal.flush();
+        EXPECT_TRUE(journal.path().empty());
+        document.redo();
+        journal.flush();
+        document.undo();
+        document.replace(0, 0, "tap\xE9 ");  // typed into the deciphered text
+        journal.flush();
+        if (::testing::Test::HasFailure()) {
+            ::_exit(1);
+        }
+    });
+    EXPECT_TRUE(findOrphanJournals(state_).empty());
+    for (const auto& entry : fs::directory_iterator(state_)) {
+        EXPECT_EQ(contentOf(entry.path().string()).find("secret"), std::string::npos);
+    }
 }
 
 // A journal of a running program is not an orphan; a normal end removes it,

@@ -126,7 +126,7 @@ TEST(Secure, DefaultLimitsAreStoredAndAccepted) {
     EXPECT_EQ(cipher::secure::decipher(secured, "pw"), "abc");
 }
 
-TEST(Secure, AcceptsLimitsUpToAGigabyteAndEightTimesTheDefaultWork) {
+TEST(Secure, AcceptsLimitsUpToAGigabyteAndFourTimesTheDefaultWork) {
     const Limits d = cipher::secure::kDefaultLimits;
     const struct {
         Limits limits;
@@ -134,9 +134,11 @@ TEST(Secure, AcceptsLimitsUpToAGigabyteAndEightTimesTheDefaultWork) {
     } cases[] = {
         {kFast, true},
         {d, true},
-        {{8 * d.operations, d.memoryKiB}, true},
-        {{8 * d.operations + 1, d.memoryKiB}, false},
-        {{4, 1u << 20}, true},  // 1 GiB, eight times the default work
+        {{4 * d.operations, d.memoryKiB}, true},
+        {{4 * d.operations + 1, d.memoryKiB}, false},
+        {{d.operations, 4 * d.memoryKiB}, true},  // 1 GiB, four times the default work
+        {{d.operations + 1, 4 * d.memoryKiB}, false},
+        {{4, 1u << 20}, false},  // 1 GiB and four passes: eight times
         {{1, (1u << 20) + 1}, false},
         {{0, 8}, false},
         {{1, 7}, false},
@@ -155,7 +157,8 @@ TEST(Secure, AcceptsLimitsUpToAGigabyteAndEightTimesTheDefaultWork) {
 // allocated or derived: deriving a key with 4 TiB would throw instead.
 TEST(Secure, AbsurdHeaderLimitsAreRefusedBeforeDerivingAKey) {
     const std::string secured = secureText("abc");
-    for (const Limits absurd : {Limits{1, 0xFFFFFFFF}, Limits{0xFFFFFFFF, 1024}, Limits{0, 8}}) {
+    for (const Limits absurd :
+         {Limits{1, 0xFFFFFFFF}, Limits{0xFFFFFFFF, 1024}, Limits{0, 8}, Limits{4, 1u << 20}}) {
         const std::string edited =
             withEditedHeader(secured, [&](unsigned char* header) { putLimits(header, absurd); });
         EXPECT_EQ(cipher::secure::textLimits(edited), absurd);

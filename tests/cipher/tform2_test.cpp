@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cipher/core/any_version.h"
+#include "cipher/core/decipher_key.h"
 #include "cipher/core/plain_check.h"
 #include "cipher/core/recipe.h"
 #include "cipher/core/secure.h"
@@ -101,7 +102,8 @@ class TForm2Test : public ::testing::Test {
 
 TEST_F(TForm2Test, LooksAsDesigned) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Chiffrer - Déchiffrer le texte"));
-    EXPECT_EQ(form->size(), QSize(455, 142));  // a second row for the fourth version
+    // A second row for the fourth version, two lines for the legacy warning.
+    EXPECT_EQ(form->size(), QSize(455, 172));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->Label1->text(), "Mot de passe :");
     EXPECT_EQ(form->MDP->geometry(), QRect(10, 35, 145, 21));
@@ -124,6 +126,14 @@ TEST_F(TForm2Test, LooksAsDesigned) {
     EXPECT_EQ(form->RadioGroup1->item(2)->text(), "Version 475 et 480");
     EXPECT_EQ(form->RadioGroup1->item(3)->text(), QString::fromUtf8("Version sécurisée"));
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(form->LegacyWarning->text(),
+              QString::fromUtf8("Versions anciennes : pour relire d'anciens textes, elles se "
+                                "cassent en quelques secondes."));
+    const QRect warning = form->LegacyWarning->geometry();
+    EXPECT_GE(warning.top(), form->RadioGroup1->geometry().bottom());
+    EXPECT_LE(warning.bottom(), form->height());
+    EXPECT_LE(form->LegacyWarning->heightForWidth(warning.width()), warning.height())
+        << "the warning fits";
     // An icon of its own, not the program's.
     EXPECT_EQ(iconPicture(form->windowIcon()), iconPicture(iconFor(WindowIcon::Cipher)));
 }
@@ -403,6 +413,130 @@ TEST_F(TForm2Test, DecryptionMarksTheTextDecipheredUntilTheNextEncryption) {
     typePassword("pw");
     press(form->Button1);
     EXPECT_FALSE(mo.document().deciphered());
+}
+
+// The mark keeps the password and the version that deciphered the text,
+// the secure one when the text was secure whatever version was chosen; a
+// later change of the dialog's field does not reach it.
+TEST_F(TForm2Test, DecryptionKeepsItsPasswordAndVersionWithTheText) {
+    const struct {
+        std::string text;
+        int chosen;
+        int version;
+    } cases[] = {
+        {cipher::secure::encipher(kText, "caf\xE9", kFast), 2, cipher::kSecureVersion},
+        {cipher::encipher(kText, "caf\xE9", 0), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        mo.loadText(c.text);
+        open();
+        typePassword(QString::fromUtf8("café"));
+        form->RadioGroup1->setItemIndex(c.chosen);
+        press(form->Button2);
+        ASSERT_EQ(mo.text(), kText);
+        typePassword("autre");
+        const text::DecipheredMark mark = mo.document().decipheredMark();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->password(), "caf\xE9");
+        EXPECT_EQ(mark->version(), c.version);
+        // Enciphered again as it came, the secure text with its own key work.
+        const std::string again = mark->encipher(kText);
+        EXPECT_EQ(cipher::decipherAny(again, "caf\xE9", c.version)->text, kText);
+        if (c.version == cipher::kSecureVersion) {
+            EXPECT_EQ(cipher::secure::textLimits(again), kFast);
+        } else {
+            EXPECT_EQ(again, c.text);
+        }
+        EXPECT_EQ(mo.text(), kText) << "the text shown is left as it is";
+    }
+}
+
+TEST_F(TForm2Test, ProposesTheVersionTheTextWasDecipheredWith) {
+    const struct {
+        std::string text;
+        int chosen;
+        int proposed;
+    } cases[] = {
+        {cipher::secure::encipher(kText, "pw", kFast), 2, cipher::kSecureVersion},
+        {cipher::encipher(kText, "pw", 0), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        mo.loadText(c.text);
+        open();
+        typePassword("pw");
+        form->RadioGroup1->setItemIndex(c.chosen);
+        press(form->Button2);
+        open();
+        EXPECT_EQ(form->RadioGroup1->ItemIndex(), c.proposed) << "over the stored choice";
+        form->RadioGroup1->setItemIndex(1);
+        press(form->Button3);  // keeps 1 as the stored choice
+        open();
+        EXPECT_EQ(form->RadioGroup1->ItemIndex(), c.proposed);
+        form->RadioGroup1->setItemIndex(1);
+        press(form->Button3);
+    }
+    mo.loadText(kText);  // no longer deciphered: the stored choice again
+    open();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+}
+
+// A text that came in the secure version goes to a legacy one only when the
+// user says "Oui"; "Non", the default, leaves it as it was.
+TEST_F(TForm2Test, EncipheringASecureTextWithALegacyVersionAsksFirst) {
+    mo.loadText(cipher::secure::encipher(kText, "pw", kFast));
+    open();
+    typePassword("pw");
+    press(form->Button2);
+    ASSERT_EQ(mo.text(), kText);
+    for (const bool downgrade : {false, true}) {
+        SCOPED_TRACE(downgrade);
+        services.questions.clear();
+        services.questionAnswers = {downgrade};
+        open();
+        form->RadioGroup1->setItemIndex(2);
+        press(form->Button1);
+        ASSERT_EQ(services.questions.size(), 1u);
+        EXPECT_EQ(services.questions[0].text,
+                  QString::fromUtf8("Ce texte était chiffré avec la version sécurisée. Le chiffrer "
+                                    "avec une version ancienne, qui se casse en quelques "
+                                    "secondes ?"));
+        EXPECT_EQ(services.questions[0].topLeft, form->frameGeometry().topLeft() + QPoint(40, 40));
+        EXPECT_EQ(mo.text(), downgrade ? cipher::encipher(kText, "pw", 2) : kText);
+        EXPECT_EQ(mo.document().deciphered(), !downgrade);
+    }
+    EXPECT_EQ(services.busyAtBoxes, std::vector<bool>({false, false}));
+    // Back to the secure text's decryption: the secure version asks nothing,
+    // nor does a text deciphered from a legacy version.
+    mo.undoEdit();
+    ASSERT_TRUE(mo.document().deciphered());
+    services.questions.clear();
+    open();
+    press(form->Button1);
+    EXPECT_TRUE(cipher::secure::isSecureText(mo.text()));
+    mo.loadText(cipher::encipher(kText, "pw", 0));
+    open();
+    form->RadioGroup1->setItemIndex(0);
+    press(form->Button2);
+    open();
+    form->RadioGroup1->setItemIndex(2);
+    press(form->Button1);
+    EXPECT_EQ(mo.text(), cipher::encipher(kText, "pw", 2));
+    EXPECT_TRUE(services.questions.empty());
+}
+
+TEST_F(TForm2Test, WarningLineShowsOnlyWhileALegacyVersionIsSelected) {
+    open();
+    EXPECT_TRUE(form->LegacyWarning->isVisible()) << "the default is a legacy version";
+    for (const int version : {3, 0, 1, 2, 3, -1}) {
+        if (version >= 0) {
+            QTest::mouseClick(form->RadioGroup1->item(version), Qt::LeftButton);
+        } else {
+            form->RadioGroup1->setItemIndex(version);
+        }
+        EXPECT_EQ(form->LegacyWarning->isVisible(), version >= 0 && version <= 2) << version;
+    }
 }
 
 }  // namespace

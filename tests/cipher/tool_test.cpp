@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cipher/core/any_version.h"
+#include "cipher/core/plain_check.h"
 #include "cipher/core/recipe.h"
 #include "cipher/core/secure.h"
 #include "cipher/tool/cipher_tool.h"
@@ -56,8 +57,8 @@ TEST(ToolPassword, FirstLineOfAFile) {
 }
 
 TEST(ToolCommandLine, AcceptsModesVersionsAndFiles) {
-    const std::vector<std::string_view> args{"decrypt", "--version=470", "in.txt",
-                                             "--password-file", "pw.txt"};
+    const std::vector<std::string_view> args{"decrypt",         "--version=470", "in.txt",
+                                             "--password-file", "pw.txt",        "--force"};
     const auto parsed = cipher::parseCommandLine(args);
     const auto* options = std::get_if<cipher::ToolOptions>(&parsed);
     ASSERT_NE(options, nullptr);
@@ -65,6 +66,9 @@ TEST(ToolCommandLine, AcceptsModesVersionsAndFiles) {
     EXPECT_EQ(options->version, 1);
     EXPECT_EQ(options->inputPath, "in.txt");
     EXPECT_EQ(options->passwordFile, "pw.txt");
+    EXPECT_TRUE(options->force);
+    const std::vector<std::string_view> unforced{"decrypt", "--version=470"};
+    EXPECT_FALSE(std::get<cipher::ToolOptions>(cipher::parseCommandLine(unforced)).force);
     EXPECT_EQ(cipher::versionIndex("450"), 0);
     EXPECT_EQ(cipher::versionIndex("472"), 1);
     EXPECT_EQ(cipher::versionIndex("480"), 2);
@@ -134,8 +138,47 @@ TEST_F(Tool, DeciphersAFileWithATypedPassword) {
     const std::string text = "ligne 1\r\nligne \xE9\0\xFF"s;
     const std::string input = file("in", cipher::encipher(text, "pw", 0));
     typed = "pw";
-    EXPECT_EQ(run({"decrypt", "--version", "450", input}), 0);
+    // Its zero byte is no text: written only when forced.
+    EXPECT_EQ(run({"decrypt", "--version", "450", input, "--force"}), 0);
     EXPECT_EQ(out.str(), text);
+}
+
+// A wrong password or version, or a damaged text, in a legacy version: the
+// dialog's rule refuses what does not look like text, and --force writes it.
+TEST_F(Tool, LegacyDecryptionThatIsNoTextIsRefusedUnlessForced) {
+    const std::string text = "Rendez-vous \xE0 midi\r\nau port.\r\n";
+    const std::string enciphered = cipher::encipher(text, "juste", 2);
+    std::string damaged = enciphered;
+    damaged.insert(5, "x");  // every later group shifts
+    const std::string right = file("right", "juste");
+    const std::string wrong = file("wrong", "faux");
+    const struct {
+        std::string input, passwordFile, version;
+    } cases[] = {
+        {enciphered, wrong, "475"},
+        {enciphered, right, "450"},
+        {damaged, right, "475"},
+    };
+    for (const auto& c : cases) {
+        const std::string garbage = cipher::decipher(
+            c.input, c.passwordFile == right ? "juste" : "faux", *cipher::versionIndex(c.version));
+        ASSERT_FALSE(cipher::looksLikeText(garbage)) << c.version;
+        EXPECT_EQ(
+            run({"decrypt", "--version", c.version, "--password-file", c.passwordFile}, c.input), 1)
+            << c.version;
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(),
+                  "scrivane-cipher : le texte déchiffré ne ressemble pas à un texte : mot de passe "
+                  "ou version incorrects ? Rien n'est écrit ; --force l'écrit quand même.\n");
+        EXPECT_EQ(
+            run({"decrypt", "--force", "--version", c.version, "--password-file", c.passwordFile},
+                c.input),
+            0);
+        EXPECT_EQ(out.str(), garbage);
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_EQ(run({"decrypt", "--version", "475", "--password-file", right}, enciphered), 0);
+    EXPECT_EQ(out.str(), text) << "a right decryption needs no force";
 }
 
 TEST_F(Tool, RefusedPasswordsAndFailuresSayWhyAndFail) {
@@ -212,8 +255,8 @@ TEST_F(Tool, ProgramRoundTripsThroughPipes) {
     const std::string back = (dir_ / "back").string();
     const std::string command = tool + " encrypt --version 470 --password-file '" + pw + "' '" +
                                 input + "' > '" + packed + "' && " + tool +
-                                " decrypt --version 470 --password-file '" + pw + "' < '" + packed +
-                                "' > '" + back + "'";
+                                " decrypt --force --version 470 --password-file '" + pw + "' < '" +
+                                packed + "' > '" + back + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

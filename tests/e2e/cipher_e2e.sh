@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Enciphers a typed text through the menu and the encrypt/decrypt dialog of
 # the real program, closes it, starts it again, deciphers with the version
-# the dialog remembered, and compares the file with the typed text; once in
-# version 450, whose enciphered bytes the command-line tool gives beside it,
-# and once in the secure version, which the tool must open with the same
-# password. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
+# the dialog remembered, closes it saving "En clair" when asked, and
+# compares the file with the typed text; once in version 450, whose
+# enciphered bytes the command-line tool gives beside it, and once in the
+# secure version, which the tool must open with the same password. Then a
+# secure text deciphered and the program ended by SIGTERM: the file holds a
+# secure text again. Usage: cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
 set -uo pipefail
 
 program="$1"
@@ -72,6 +74,9 @@ for round in "450 98" "secure 118"; do
     start_app "$folder" "$file"
     id="$(window_titled "Scrivane v480 - secret.txt")"
     check "program opens secret.txt" $?
+    # Its memory holds the password and the text: no core file may take it.
+    [ "$(awk '/^Max core file size/ { print $5, $6 }' "/proc/$app_pid/limits")" = "0 0" ]
+    check "the running program writes no core file" $?
     xdotool type --delay 30 "Rendez-vous"
     xdotool key Return
     sleep 0.3
@@ -87,9 +92,32 @@ for round in "450 98" "secure 118"; do
     check "program opens the enciphered file" $?
     use_dialog "$id" d
     choose_from_bottom_of_menu "$id" "$quit_entry"
+    # The text was deciphered: the close asks, and "En clair" (Alt+C) saves
+    # it as shown.
+    window_titled "Scrivane" >/dev/null
+    check "closing asks before saving the deciphered text" $?
+    import -window root "$artifacts/cipher-close-question-$version.png" 2>/dev/null
+    xdotool key alt+c
     wait_for_exit
     check "program ends after decrypting" $?
     same_bytes "file holds the typed text again, version $version remembered" "$work/plain" "$file"
 done
+
+# Deciphered, then the session ends (SIGTERM): no one is asked, nothing is
+# written in clear, and the file holds a secure text again, which the tool
+# opens with the same password.
+"$cipher_tool" encrypt --version secure --password-file "$work/password" "$work/plain" >"$file"
+start_app "$folder" "$file"
+id="$(window_titled "Scrivane v480 - secret.txt")"
+check "program opens the secure file" $?
+use_dialog "$id" d
+sleep 0.5
+kill -TERM "$app_pid"
+wait_for_exit
+check "program ends at SIGTERM after decrypting" $?
+[ "$(head -c 9 "$file")" = "Scrivane:" ]
+check "after SIGTERM the file holds a secure text" $?
+"$cipher_tool" decrypt --version secure --password-file "$work/password" "$file" >"$work/opened"
+same_bytes "the tool opens it with the same password" "$work/plain" "$work/opened"
 
 finish

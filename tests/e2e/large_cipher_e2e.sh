@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens an enciphered file of several megabytes (one line, as every
 # enciphered text is) in the real program, deciphers it from the menu and
-# closes: the file must hold the plain text again, byte for byte.
+# closes saving it in clear when asked: the file must hold the plain text
+# again, byte for byte.
 # Usage: large_cipher_e2e.sh SCRIVANE SCRIVANE-CIPHER ARTIFACT_DIR
 set -uo pipefail
 
@@ -43,6 +44,10 @@ wait_hidden "Chiffrer - Déchiffrer le texte"
 check "dialog closes after deciphering" $?
 import -window root "$artifacts/large-deciphered.png" 2>/dev/null
 choose_from_bottom_of_menu "$id" "$quit_entry"
+# A deciphered text: the close asks, and "En clair" (Alt+C) saves it as shown.
+window_titled "Scrivane" >/dev/null
+check "closing asks before saving the deciphered text" $?
+xdotool key alt+c
 wait_for_exit
 check "program ends after deciphering" $?
 same_bytes "file holds the plain text again" "$work/plain" "$file"

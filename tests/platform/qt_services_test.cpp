@@ -127,6 +127,35 @@ TEST_F(QtServicesTest, ChoiceOffersItsButtonsTheLastByDefault) {
     }
 }
 
+// A default button other than the last: Escape and the close box still
+// press the last.
+TEST_F(QtServicesTest, ChoiceTakesTheDefaultItIsGiven) {
+    const QStringList buttons{"&Rechiffrer", "En &clair", "Annuler"};
+    for (const int pressed : {0, 1, 2, -1}) {
+        SCOPED_TRACE(pressed);
+        onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            QStringList captions;
+            for (const QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+            }
+            EXPECT_EQ(captions, buttons);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Scrivane"));
+            EXPECT_EQ(box->defaultButton()->text(), "&Rechiffrer");
+            EXPECT_EQ(box->escapeButton()->text(), "Annuler");
+            if (pressed < 0) {
+                box->reject();  // the close box
+            } else {
+                box->buttons().value(pressed)->click();
+            }
+        });
+        EXPECT_EQ(
+            services.askChoice(nullptr, QStringLiteral("Rechiffrer ?"), buttons, QPoint(-1, -1), 0),
+            pressed < 0 ? 2 : pressed);
+    }
+}
+
 // What the program builds around the platform's font chooser has no
 // accelerator clash with it.
 TEST_F(QtServicesTest, FontDialogAcceleratorsDoNotClash) {

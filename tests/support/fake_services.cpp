@@ -71,9 +71,10 @@ bool FakeServices::askYesNo(QWidget*, const QString& text, QPoint topLeft) {
 // An unscripted question fails the test and gets the default answer, the
 // last button.
 int FakeServices::askChoice(QWidget*, const QString& text, const QStringList& buttons,
-                            QPoint topLeft) {
+                            QPoint topLeft, int defaultButton) {
     questions.push_back({text, topLeft});
     choiceButtons.push_back(buttons);
+    choiceDefaults.push_back(defaultButton);
     if (!scripted(choiceAnswers.empty(), "question")) {
         return static_cast<int>(buttons.size()) - 1;
     }

@@ -21,8 +21,8 @@ class FakeServices : public Services {
 
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
     bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
-    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
-                  QPoint topLeft) override;
+    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                  int defaultButton = -1) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override { ++beeps; }
 
@@ -73,6 +73,7 @@ class FakeServices : public Services {
     // The buttons offered by each question of several buttons, asked in
     // `questions` too, and the scripted answers: the index of the button.
     std::vector<QStringList> choiceButtons;
+    std::vector<int> choiceDefaults;  // the default button's index, -1 the last
     std::deque<int> choiceAnswers;
     std::deque<std::optional<QString>> printAnswers;
     // What the dialogs were asked.

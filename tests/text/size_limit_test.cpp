@@ -2,6 +2,9 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "cipher/core/decipher_key.h"
 #include "text/core/text_document.h"
 
 namespace {
@@ -58,10 +61,10 @@ TEST(SizeLimit, ARefusedReplacementLeavesTheDecipheredMarkAsItWas) {
     text::TextDocument document;
     document.setLargestSize(8);
     document.load("X;;Yz");
-    document.setDeciphered(true);
+    document.setDeciphered(std::make_shared<const cipher::DecipherKey>("pw", 2));
     document.replace(0, document.size(), "clair");
     EXPECT_TRUE(document.deciphered());
-    document.setDeciphered(false);
+    document.setDeciphered(nullptr);
     EXPECT_THROW(document.replace(0, document.size(), "X;;Yz;;;;"), text::TextTooLarge);
     EXPECT_TRUE(document.deciphered());
     document.replace(0, 0, "a");

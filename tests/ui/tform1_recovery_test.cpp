@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
+#include "cipher/core/decipher_key.h"
 #include "tform1_fixture.h"
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
     type("chiffre");
     QTest::qWait(700);
     ASSERT_EQ(journals().size(), 1);
-    form->mo->setDeciphered(true);
+    form->mo->setDeciphered(std::make_shared<const cipher::DecipherKey>("pw", 2));
     form->mo->replaceAllText("secret en clair");
     type(" et tape");
     QTest::qWait(700);
@@ -92,7 +94,7 @@ TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("secret")) << name.toStdString();
     }
-    form->mo->setDeciphered(false);
+    form->mo->setDeciphered(nullptr);
     form->mo->replaceAllText("X;;Yz");
     QTest::qWait(700);
     EXPECT_EQ(journals().size(), 1);
@@ -103,8 +105,9 @@ TEST_F(RecoveryTest, ADecipheredTextNeverReachesTheStateFolder) {
 TEST_F(RecoveryTest, AJournalWithNothingWholeIsSaidNotOfferedAndWritesNothing) {
     notes = services.textPath;  // a new file, made since by another program
     start();
-    form->mo->setDeciphered(true);  // a cipher round trip: the journal keeps a whole copy
-    form->mo->setDeciphered(false);
+    // A cipher round trip: the journal keeps a whole copy.
+    form->mo->setDeciphered(std::make_shared<const cipher::DecipherKey>("pw", 2));
+    form->mo->setDeciphered(nullptr);
     type("tout le texte");
     crash();
     const QString journal = QDir(services.stateFolder()).filePath(journals()[0]);
@@ -183,8 +186,9 @@ TEST_F(RecoveryTest, AFileChangedSinceAWholeCopyIsSaidAndTheCloseAsks) {
     notes = path("notes.txt");
     writeBytes(notes, "texte\r\n");
     start({notes});
-    form->mo->setDeciphered(true);  // a cipher round trip: the journal keeps a whole copy
-    form->mo->setDeciphered(false);
+    // A cipher round trip: the journal keeps a whole copy.
+    form->mo->setDeciphered(std::make_shared<const cipher::DecipherKey>("pw", 2));
+    form->mo->setDeciphered(nullptr);
     type("ajout ");
     crash();
     writeBytes(notes, "version de l'autre\r\n");

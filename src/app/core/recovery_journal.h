@@ -6,8 +6,9 @@
 // holds a lock while the program runs, so a journal without one was left by
 // a run that ended without closing.
 //
-// A deciphered text is never written: from the decryption until the next
-// encryption or load the journal holds nothing, and what it held is removed.
+// A deciphered text is never written: while the text shown is deciphered
+// (the document tells, whatever path led there: a decryption, an undo or
+// a redo) the journal holds nothing, and what it held is removed.
 #include <cstdint>
 #include <functional>
 #include <optional>

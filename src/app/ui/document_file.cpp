@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "cipher/core/decipher_key.h"
 #include "platform/core/byte_file.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
@@ -24,6 +25,12 @@ const QString kUnshown = QStringLiteral(
     "octet et sera sauvegardé tel quel.");
 const QString kNeverRead =
     QStringLiteral("Impossible d'écrire « %1 » : ce fichier n'a pas pu être lu");
+const QString kDeciphered =
+    QStringLiteral("Le texte de « %1 » a été déchiffré. Le rechiffrer avant de le sauvegarder ?");
+// In this order: the last is what Escape presses.
+const QStringList kDecipheredAnswers{QStringLiteral("&Rechiffrer"), QStringLiteral("En &clair"),
+                                     QStringLiteral("Annuler")};
+enum DecipheredAnswer { kRechiffrer, kEnClair, kAnnuler };
 
 }  // namespace
 
@@ -61,13 +68,16 @@ void DocumentFile::load(const QString& path) {
 // copy; a file that must be written in place leaves its backup copy in the
 // state folder.
 void DocumentFile::save(const QString& path) {
+    write(path, text_.textView());
+}
+
+void DocumentFile::write(const QString& path, std::string_view bytes) {
     BusyCursor busy;
-    const std::string_view text = text_.textView();
     const std::string backupFolder = localPath(services_.stateFolder());
     if (text::isTextForm(form_)) {
-        writeFileBytes(localPath(path), text, backupFolder);
+        writeFileBytes(localPath(path), bytes, backupFolder);
     } else {
-        writeFileBytes(localPath(path), text::encodeFile(text, form_), backupFolder);
+        writeFileBytes(localPath(path), text::encodeFile(bytes, form_), backupFolder);
     }
 }
 
@@ -99,6 +109,7 @@ void DocumentFile::open(const QString& path) {
 
 void DocumentFile::saveAs(const QString& path) {
     save(path);
+    text_.endDeciphered();
     takeAsSaved(path, true);
 }
 
@@ -107,6 +118,7 @@ void DocumentFile::saveModified() {
     if (outcome == SaveOutcome::Failed) {
         showNotice(kNotSaved + "\n\n" + lastSaveError_);
     } else if (outcome == SaveOutcome::Saved) {
+        text_.endDeciphered();  // written as shown, as the user asked
         takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
 }
@@ -114,7 +126,7 @@ void DocumentFile::saveModified() {
 // The modified text is saved, or the user lets it go after being told why
 // it cannot be; false when it stays (a cancel, or "Non").
 bool DocumentFile::savedOrDropped(const QString& anyway) {
-    const SaveOutcome outcome = saveText(!closingForSignal_);
+    const SaveOutcome outcome = saveByItself(!closingForSignal_);
     if (outcome == SaveOutcome::Failed) {
         return askYesNo(kNotSaved + "\n\n" + lastSaveError_ + "\n\n" + anyway);
     }
@@ -135,12 +147,40 @@ bool DocumentFile::saveAtClose() {
 // What the close would write is written now, and the text counts as saved.
 // Nobody is there to answer: a file changed by another program is kept.
 void DocumentFile::saveForSession() {
-    if (text_.isModified() && saveText(false) == SaveOutcome::Saved) {
+    if (text_.isModified() && saveByItself(false) == SaveOutcome::Saved) {
         takeAsSaved(savedTo_, savedTo_ != fileName_);
     }
 }
 
-DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk) {
+// The question comes before any other the save may ask.
+DocumentFile::SaveOutcome DocumentFile::saveByItself(bool canAsk) {
+    // A copy: the question's box lets events run.
+    const text::DecipheredMark mark = text_.document().decipheredMark();
+    if (!mark) {
+        return saveText(canAsk);
+    }
+    const int answer =
+        canAsk ? services_.askChoice(&window_, kDeciphered.arg(QFileInfo(fileName_).fileName()),
+                                     kDecipheredAnswers, noticeCorner(window_), kRechiffrer)
+               : kRechiffrer;
+    if (answer == kAnnuler) {
+        return SaveOutcome::Cancelled;
+    }
+    if (answer == kEnClair) {
+        return saveText(canAsk);
+    }
+    std::string enciphered;
+    try {
+        const BusyCursor busy;
+        enciphered = mark->encipher(text_.textView());
+    } catch (const std::exception& error) {  // no memory for the secure key
+        lastSaveError_ = QString::fromUtf8(error.what());
+        return SaveOutcome::Failed;
+    }
+    return saveText(canAsk, &enciphered);
+}
+
+DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk, const std::string* enciphered) {
     savedTo_ = fileName_;
     const FileLook now = lookAtFile(localPath(fileName_));
     if (!unread_ && fileChange(known_, now) == FileChange::Changed) {
@@ -151,19 +191,19 @@ DocumentFile::SaveOutcome DocumentFile::saveText(bool canAsk) {
             return SaveOutcome::Cancelled;
         }
         if (choice == ChangedFileChoice::KeepBoth) {
-            return writeKeptCopy(canAsk);
+            return writeKeptCopy(canAsk, enciphered);
         }
     }
-    return writeCurrentFile() ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return writeCurrentFile(enciphered) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-bool DocumentFile::writeCurrentFile() {
+bool DocumentFile::writeCurrentFile(const std::string* enciphered) {
     if (unread_) {
         lastSaveError_ = kNeverRead.arg(fileName_);
         return false;
     }
     try {
-        save(fileName_);
+        write(fileName_, enciphered != nullptr ? *enciphered : text_.textView());
     } catch (const std::exception& error) {
         lastSaveError_ = QString::fromUtf8(error.what());
         return false;

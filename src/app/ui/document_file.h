@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/core/file_identity.h"
 #include "text/core/file_form.h"
@@ -48,16 +50,21 @@ class DocumentFile : public QObject {
     const text::FileForm& form() const { return form_; }
 
     // "Ouvrir le fichier..." once a file is chosen: modified text is saved
-    // first; nothing changes when it cannot be and the user keeps it.
+    // first; nothing changes when it cannot be and the user keeps it, or
+    // when the user cancels the save of a deciphered text.
     void open(const QString& path);
-    // "Sauvegarder sous..." once a name is chosen; throws FileError.
+    // "Sauvegarder sous..." once a name is chosen; throws FileError. These
+    // two save the text as shown, and a deciphered text is then an
+    // ordinary one.
     void saveAs(const QString& path);
     // "Sauvegarder le fichier": a failure is said in a notice.
     void saveModified();
-    // The save at close: false when it failed and the user kept the window.
-    // A granted close drops the journal.
+    // The save at close: false when it failed and the user kept the window,
+    // or the user cancelled the save of a deciphered text. A granted close
+    // drops the journal.
     bool saveAtClose();
-    // The session may end without a close: the text is saved now.
+    // The session may end without a close: the text is saved now, a
+    // deciphered text enciphered again, since no one is asked.
     void saveForSession();
     // A signal asked for the close: a question waiting now was dismissed,
     // not answered.
@@ -82,18 +89,29 @@ class DocumentFile : public QObject {
     enum class SaveOutcome { Saved, Failed, Cancelled };
     // Saves the text to its file, or beside it when another program changed
     // the file and the user keeps both (savedTo_ says where); `canAsk` when
-    // someone is there to answer. On failure, lastSaveError_ is set.
-    SaveOutcome saveText(bool canAsk);
-    // The modified text is saved, or the user lets it go after being told
-    // why it cannot be (`anyway` asks); false when it stays.
+    // someone is there to answer. enciphered: what is written in place of
+    // the text, null for the text as shown. On failure, lastSaveError_ is
+    // set.
+    SaveOutcome saveText(bool canAsk, const std::string* enciphered = nullptr);
+    // The save the program makes by itself: as saveText, but a deciphered
+    // text is enciphered again first, with the password and version that
+    // deciphered it, on a copy (the text shown and its history do not
+    // change), unless the user, when one can be asked, says to save it in
+    // clear or to cancel.
+    SaveOutcome saveByItself(bool canAsk);
+    // The modified text is saved by the program, or the user lets it go
+    // after being told why it cannot be (`anyway` asks); false when it
+    // stays.
     bool savedOrDropped(const QString& anyway);
     // Saves to the current file; on failure, false with lastSaveError_ set.
-    bool writeCurrentFile();
+    bool writeCurrentFile(const std::string* enciphered = nullptr);
+    // Writes bytes to path in the document's form.
+    void write(const QString& path, std::string_view bytes);
     // The file as this look finds it becomes the one the text matches.
     void rememberFile();
     enum class ChangedFileChoice { Replace, KeepBoth, Cancel };
     ChangedFileChoice askAboutChangedFile();
-    SaveOutcome writeKeptCopy(bool canTell);
+    SaveOutcome writeKeptCopy(bool canTell, const std::string* enciphered);
     void reloadKeepingLine(const FileLook& now);
 
     void startJournal();

@@ -52,7 +52,7 @@ DocumentFile::ChangedFileChoice DocumentFile::askAboutChangedFile() {
 }
 
 // A new file beside the changed one, under a name no file has yet.
-DocumentFile::SaveOutcome DocumentFile::writeKeptCopy(bool canTell) {
+DocumentFile::SaveOutcome DocumentFile::writeKeptCopy(bool canTell, const std::string* enciphered) {
     const LocalMinute now = minuteOf(services_.localNow());
     std::string kept;
     for (int attempt = 1; attempt <= kMostKeptCopies; ++attempt) {
@@ -62,7 +62,7 @@ DocumentFile::SaveOutcome DocumentFile::writeKeptCopy(bool canTell) {
         }
     }
     try {
-        save(fromLocalPath(kept));
+        write(fromLocalPath(kept), enciphered != nullptr ? *enciphered : text_.textView());
     } catch (const std::exception& error) {
         lastSaveError_ = QString::fromUtf8(error.what());
         return SaveOutcome::Failed;

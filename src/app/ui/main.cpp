@@ -7,12 +7,14 @@
 #include "cipher/ui/tform2.h"
 #include "dates/ui/tform10.h"
 #include "passwords/ui/tform12.h"
+#include "platform/core/private_memory.h"
 #include "platform/ui/app_setup.h"
 #include "platform/ui/close_signals.h"
 #include "platform/ui/path_bytes.h"
 #include "platform/ui/qt_services.h"
 
 int main(int argc, char* argv[]) {
+    keepMemoryPrivate();  // before any password or text is in memory
     QApplication application(argc, argv);
     setupApplication(application);
     QtServices services;

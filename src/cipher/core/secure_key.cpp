@@ -14,7 +14,7 @@ static_assert(kSaltSize == crypto_pwhash_SALTBYTES);
 
 constexpr std::uint64_t kMaxMemoryKiB = std::uint64_t{1} << 20;  // 1 GiB
 constexpr std::uint64_t kMaxWork =
-    8 * std::uint64_t{kDefaultLimits.operations} * kDefaultLimits.memoryKiB;
+    4 * std::uint64_t{kDefaultLimits.operations} * kDefaultLimits.memoryKiB;
 
 }  // namespace
 

@@ -20,8 +20,9 @@ struct Limits {
 inline constexpr Limits kDefaultLimits{2, 256 * 1024};
 
 // Limits a text may claim: at least what Argon2id allows, at most 1 GiB
-// and eight times the default work. Anything beyond is refused before any
-// memory is taken, so an edited header cannot stall or exhaust the machine.
+// and four times the default work (memory times passes). Anything beyond
+// is refused before any memory is taken, so an edited header cannot stall
+// or exhaust the machine.
 bool acceptableLimits(const Limits& limits);
 
 inline constexpr std::size_t kSaltSize = 16;

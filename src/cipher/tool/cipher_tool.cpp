@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cipher/core/any_version.h"
+#include "cipher/core/plain_check.h"
 #include "cipher/core/wipe.h"
 #include "cipher/tool/password_bytes.h"
 #include "cipher/tool/tool_options.h"
@@ -77,8 +78,9 @@ std::variant<std::string, int> password(const ToolOptions& options, ToolIo& io) 
     return std::move(*bytes);
 }
 
-// The enciphered or deciphered input, or nothing when a secure text does
-// not open.
+// The enciphered or deciphered input, or nothing, said on the error
+// stream, when a secure text does not open or a legacy decryption does not
+// look like text (unless forced).
 std::optional<std::string> transform(const ToolOptions& options, const std::string& input,
                                      const std::string& password, const ToolIo& io) {
     if (options.direction == Direction::Encipher) {
@@ -86,9 +88,15 @@ std::optional<std::string> transform(const ToolOptions& options, const std::stri
     }
     auto plain = decipherAny(input, password, options.version);
     if (!plain) {
+        io.err << "scrivane-cipher : Mot de passe incorrect, ou texte chiffré altéré.\n";
         return std::nullopt;
     }
     const WipeOnExit leftover(plain->text);  // a short text stays behind a move
+    if (plain->unchecked && !options.force && !looksLikeText(plain->text)) {
+        io.err << "scrivane-cipher : le texte déchiffré ne ressemble pas à un texte : mot de "
+                  "passe ou version incorrects ? Rien n'est écrit ; --force l'écrit quand même.\n";
+        return std::nullopt;
+    }
     return std::move(plain->text);
 }
 
@@ -110,7 +118,6 @@ int run(const ToolOptions& options, ToolIo& io) {
     const WipeOnExit wipedInput(*input);  // the plain text, when enciphering
     std::optional<std::string> result = transform(options, *input, pw, io);
     if (!result) {
-        io.err << "scrivane-cipher : Mot de passe incorrect, ou texte chiffré altéré.\n";
         return kNotOpened;
     }
     const WipeOnExit wipedResult(*result);  // the plain text, when deciphering

@@ -22,9 +22,10 @@ struct ToolIo {
     secure::Limits secureLimits = secure::kDefaultLimits;
 };
 
-// Exit status: 0 done, 1 a file could not be read or written, or a secure
-// text did not open (wrong password, changed text), 2 a usage error or a
-// refused password. Nothing is written to the output unless all went well.
+// Exit status: 0 done, 1 a file could not be read or written, a secure
+// text did not open (wrong password, changed text), or a legacy decryption
+// does not look like text and was not forced, 2 a usage error or a refused
+// password. Nothing is written to the output unless all went well.
 int runCipherTool(std::span<const std::string_view> args, ToolIo& io);
 
 }  // namespace cipher

@@ -9,7 +9,7 @@ namespace cipher {
 
 const char* const kToolUsage =
     "usage : scrivane-cipher encrypt|decrypt --version 450|470|475|secure [--password-file F] "
-    "[FICHIER]\n"
+    "[--force] [FICHIER]\n"
     "Chiffre (encrypt) ou déchiffre (decrypt) FICHIER, ou l'entrée standard, vers la sortie\n"
     "standard, au format des textes chiffrés de Scrivane.\n"
     "  --version 450         Version 450\n"
@@ -19,6 +19,8 @@ const char* const kToolUsage =
     "                        déchiffrement quelle que soit la version donnée.\n"
     "  --password-file F     le mot de passe est la première ligne de F (UTF-8) ;\n"
     "                        sans cette option, il est demandé au terminal, sans écho.\n"
+    "  --force               écrit le texte déchiffré en version 450 à 480 même quand\n"
+    "                        il ne ressemble pas à un texte.\n"
     "Le mot de passe ne se donne jamais sur la ligne de commande.\n";
 
 namespace {
@@ -71,6 +73,8 @@ struct Parser {
                 return UsageError{"--password-file attend un nom de fichier"};
             }
             options.passwordFile = std::string(*value);
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg.starts_with("--password") || arg == "-p") {
             return UsageError{
                 "le mot de passe ne se donne pas sur la ligne de commande : "

@@ -15,6 +15,8 @@ struct ToolOptions {
     int version = 2;                          // index, as the dialog numbers them
     std::optional<std::string> inputPath;     // none: standard input
     std::optional<std::string> passwordFile;  // none: ask the terminal
+    // Writes a legacy decryption even when it does not look like text.
+    bool force = false;
 };
 
 struct UsageError {

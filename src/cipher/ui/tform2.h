@@ -24,6 +24,8 @@ class TForm2 : public Form {
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
+    // Under the versions, shown only while a legacy version is selected.
+    QLabel* LegacyWarning = nullptr;
     // Keeps the version choice only: no placement, never the password.
     settings::TFormStorage FormStorage1;
     // What the secure version spends on each password; tests lower it.
@@ -35,11 +37,18 @@ class TForm2 : public Form {
 
   protected:
     void FormCreate() override;
+    // Proposes the version the text shown was deciphered with.
+    void FormShow() override;
 
   private:
     TextArea& mo_;
 
     void createControls();
+    void showLegacyWarning();
+    // Whether the text may be enciphered with the version chosen: a text
+    // deciphered from the secure version goes to a legacy one only if the
+    // user says so.
+    bool mayEncipherWithChosenVersion();
     // The steps both buttons share, with the work of the one pressed, given
     // the password's bytes.
     void runWithPassword(QPushButton* pressed, void (TForm2::*work)(std::string_view));

@@ -81,7 +81,8 @@ bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft) {
     return box.clickedButton() == yes;
 }
 
-int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft) {
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                 int defaultButton) {
     PlacedBox box(owner, topLeft);
     prepare(box, text, QMessageBox::Question);
     box.setStandardButtons(QMessageBox::NoButton);
@@ -90,7 +91,9 @@ int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons
         added.push_back(box.addButton(caption, QMessageBox::ActionRole));
     }
     if (!added.empty()) {
-        box.setDefaultButton(added.back());
+        const bool inRange = defaultButton >= 0 && defaultButton < static_cast<int>(added.size());
+        box.setDefaultButton(inRange ? added[static_cast<std::size_t>(defaultButton)]
+                                     : added.back());
         box.setEscapeButton(added.back());
     }
     box.exec();

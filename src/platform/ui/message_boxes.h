@@ -21,8 +21,10 @@ QPoint noticeCorner(const QWidget& window);
 void showNoticeBox(QWidget* owner, const QString& text, QPoint topLeft);
 // "&Oui" and "&Non", "&Non" the default; placed as a notice. True for "&Oui".
 bool askYesNoBox(QWidget* owner, const QString& text, QPoint topLeft);
-// One button per caption, the last the default and the escape; placed as a
-// notice. The index of the button clicked.
-int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft);
+// One button per caption, the one at defaultButton (-1: the last) the
+// default, the last the escape; placed as a notice. The index of the button
+// clicked.
+int askChoiceBox(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                 int defaultButton = -1);
 // OK only, error icon, centred.
 void showErrorBox(QWidget* owner, const QString& text);

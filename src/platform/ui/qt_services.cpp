@@ -26,8 +26,8 @@ bool QtServices::askYesNo(QWidget* owner, const QString& text, QPoint topLeft) {
 }
 
 int QtServices::askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
-                          QPoint topLeft) {
-    return askChoiceBox(owner, text, buttons, topLeft);
+                          QPoint topLeft, int defaultButton) {
+    return askChoiceBox(owner, text, buttons, topLeft, defaultButton);
 }
 
 void QtServices::showError(QWidget* owner, const QString& text) {

@@ -6,8 +6,8 @@ class QtServices : public Services {
   public:
     void showNotice(QWidget* owner, const QString& text, QPoint topLeft) override;
     bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) override;
-    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
-                  QPoint topLeft) override;
+    int askChoice(QWidget* owner, const QString& text, const QStringList& buttons, QPoint topLeft,
+                  int defaultButton = -1) override;
     void showError(QWidget* owner, const QString& text) override;
     void beep() override;
 

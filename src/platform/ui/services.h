@@ -36,10 +36,11 @@ class Services {
     // (Alt+O, Alt+N), "&Non" the default (Enter, Escape); true for "&Oui".
     virtual bool askYesNo(QWidget* owner, const QString& text, QPoint topLeft) = 0;
     // Modal box placed as showNotice with the given buttons (captions with
-    // their "&" mnemonics), the last one the default (Enter, Escape); the
-    // index of the button chosen.
+    // their "&" mnemonics); the one at defaultButton (-1: the last) is the
+    // default (Enter), the last one Escape's and the close box's. The index
+    // of the button chosen.
     virtual int askChoice(QWidget* owner, const QString& text, const QStringList& buttons,
-                          QPoint topLeft) = 0;
+                          QPoint topLeft, int defaultButton = -1) = 0;
     // Modal box with the error icon; text already carries its final stop.
     virtual void showError(QWidget* owner, const QString& text) = 0;
     virtual void beep() = 0;

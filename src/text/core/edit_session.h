@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/core/document_layout.h"
 #include "text/core/text_document.h"
@@ -44,10 +45,11 @@ class EditSession {
     EditSession();
 
     const TextDocument& document() const { return document_; }
-    // Told of every change of the bytes; and the mark of a deciphered text.
-    // Neither changes the text.
+    // Told of every change of the bytes; and the mark of a deciphered text
+    // (text_document.h). Neither changes the text.
     void setEditObserver(EditObserver* observer) { document_.setObserver(observer); }
-    void setDeciphered(bool deciphered) { document_.setDeciphered(deciphered); }
+    void setDeciphered(DecipheredMark mark) { document_.setDeciphered(std::move(mark)); }
+    void endDeciphered() { document_.endDeciphered(); }
     void setLargestSize(std::size_t largest) { document_.setLargestSize(largest); }
     // The whole text in place, followed by a 0 byte; valid until the next edit.
     std::string_view contiguous() { return document_.contiguous(); }

@@ -31,8 +31,7 @@ void TextDocument::load(std::string bytes) {
     store_.assign(std::move(bytes));
     history_.clear();
     ++revision_;
-    deciphered_ = false;
-    nextDeciphered_.reset();
+    nextMark_.reset();
     if (observer_ != nullptr) {
         observer_->loaded(contiguous());
     }
@@ -71,20 +70,35 @@ ChangedRange TextDocument::replace(std::size_t position, std::size_t removed,
     const bool splitsPair = to != from && boundaryAtOrBefore(to) != to;
     const std::size_t end = to == from ? start : to + (splitsPair ? 1 : 0);
     std::string crlf = withCrlfBreaks(inserted);
-    const std::optional<bool> deciphered = std::exchange(nextDeciphered_, std::nullopt);
+    const std::optional<DecipheredMark> next = std::exchange(nextMark_, std::nullopt);
     if (size() - (end - start) + crlf.size() > largest_) {
         throw TextTooLarge();
     }
-    if (deciphered) {
-        deciphered_ = *deciphered;
-        if (observer_ != nullptr) {
-            observer_->decipheredChanged(deciphered_);
-        }
+    DecipheredMark mark = next ? *next : history_.mark();
+    if (next && observer_ != nullptr) {
+        observer_->decipheredChanged(mark != nullptr);  // a cipher made it: start afresh
+    } else {
+        tellDeciphered(deciphered(), mark != nullptr);
     }
     EditRecord edit{start, store_.copy(start, end - start), std::move(crlf)};
     const ChangedRange changed = apply(edit);
-    history_.record(std::move(edit), kind);
+    history_.record(std::move(edit), kind, std::move(mark));
     return changed;
+}
+
+void TextDocument::endDeciphered() {
+    if (deciphered()) {
+        history_.endMark(DecipheredMark(history_.mark()));
+        tellDeciphered(true, false);
+    }
+}
+
+// Before the bytes change, so that the observer never takes a deciphered
+// text for one it may keep.
+void TextDocument::tellDeciphered(bool was, bool now) {
+    if (was != now && observer_ != nullptr) {
+        observer_->decipheredChanged(now);
+    }
 }
 
 ChangedRange TextDocument::apply(const EditRecord& edit) {
@@ -117,11 +131,17 @@ std::optional<ChangedRange> TextDocument::applyStep(const std::vector<EditRecord
 }
 
 std::optional<ChangedRange> TextDocument::undo() {
-    return applyStep(history_.takeUndo());
+    const bool was = deciphered();
+    const std::vector<EditRecord> edits = history_.takeUndo();
+    tellDeciphered(was, deciphered());
+    return applyStep(edits);
 }
 
 std::optional<ChangedRange> TextDocument::redo() {
-    return applyStep(history_.takeRedo());
+    const bool was = deciphered();
+    const std::vector<EditRecord> edits = history_.takeRedo();
+    tellDeciphered(was, deciphered());
+    return applyStep(edits);
 }
 
 }  // namespace text

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "text/core/byte_store.h"
+#include "text/core/deciphered_mark.h"
 #include "text/core/line_index.h"
 #include "text/core/undo_history.h"
 
@@ -64,12 +65,18 @@ class TextDocument {
     void setObserver(EditObserver* observer) { observer_ = observer; }
 
     // Whether the text comes from a decryption, which must never reach the
-    // disk but through the user's own save; a load clears it. setDeciphered
-    // marks the next replace as bringing a deciphered text (true) or an
-    // enciphered one (false): the change takes effect with that replace,
+    // disk but through the user's own save. Each state of the history keeps
+    // its own mark: undo and redo bring back the mark their state had, an
+    // edit keeps the mark of the text it changes, a load clears it.
+    bool deciphered() const { return history_.mark() != nullptr; }
+    const DecipheredMark& decipheredMark() const { return history_.mark(); }
+    // Marks the next replace as bringing a deciphered text (a mark) or an
+    // enciphered one (null): the change takes effect with that replace,
     // before the observer hears of it, and not at all if it is refused.
-    bool deciphered() const { return deciphered_; }
-    void setDeciphered(bool deciphered) { nextDeciphered_ = deciphered; }
+    void setDeciphered(DecipheredMark mark) { nextMark_ = std::move(mark); }
+    // The user saved the text as shown: its mark ends, in every state that
+    // held it.
+    void endDeciphered();
 
     std::size_t size() const { return store_.size(); }
     std::string text() const { return store_.copy(0, store_.size()); }
@@ -114,6 +121,8 @@ class TextDocument {
   private:
     ChangedRange apply(const EditRecord& edit);
     std::optional<ChangedRange> applyStep(const std::vector<EditRecord>& edits);
+    // Tells the observer when the text's being deciphered differs from was.
+    void tellDeciphered(bool was, bool now);
 
     ByteStore store_;
     LineIndex lines_;
@@ -121,8 +130,7 @@ class TextDocument {
     std::size_t revision_ = 0;
     std::size_t largest_ = kLargestText;
     EditObserver* observer_ = nullptr;
-    bool deciphered_ = false;
-    std::optional<bool> nextDeciphered_;
+    std::optional<DecipheredMark> nextMark_;
 };
 
 }  // namespace text

@@ -26,14 +26,33 @@ void UndoHistory::clear() {
     steps_ = 0;
     open_ = false;
     baseState_ = nextState();
+    baseMark_.reset();
 }
 
 std::uint64_t UndoHistory::state() const {
     return undo_.empty() ? baseState_ : undo_.back().state;
 }
 
-bool UndoHistory::joins(const EditRecord& edit, EditKind kind) const {
-    if (!open_ || undo_.empty() || kind != lastKind_) {
+const DecipheredMark& UndoHistory::mark() const {
+    return undo_.empty() ? baseMark_ : undo_.back().mark;
+}
+
+void UndoHistory::endMark(const DecipheredMark& mark) {
+    const auto end = [&](DecipheredMark& held) {
+        if (held == mark) {
+            held.reset();
+        }
+    };
+    end(baseMark_);
+    for (std::vector<Entry>* entries : {&undo_, &redo_}) {
+        for (Entry& entry : *entries) {
+            end(entry.mark);
+        }
+    }
+}
+
+bool UndoHistory::joins(const EditRecord& edit, EditKind kind, const DecipheredMark& mark) const {
+    if (!open_ || undo_.empty() || kind != lastKind_ || mark != undo_.back().mark) {
         return false;
     }
     const EditRecord& last = undo_.back().edit;
@@ -55,12 +74,12 @@ bool UndoHistory::joins(const EditRecord& edit, EditKind kind) const {
 // Joined records stay one record: the later edit starts where the earlier
 // one ended (typing, Delete) or ends where it started (Backspace). A joined
 // record is a new state, since the text is no longer the one before.
-void UndoHistory::record(EditRecord edit, EditKind kind) {
+void UndoHistory::record(EditRecord edit, EditKind kind, DecipheredMark mark) {
     for (const Entry& undone : redo_) {
         bytes_ -= costOf(undone.edit);
     }
     redo_.clear();
-    if (joins(edit, kind)) {
+    if (joins(edit, kind, mark)) {
         Entry& last = undo_.back();
         bytes_ += edit.removed.size() + edit.inserted.size();
         if (kind == EditKind::Backspace) {
@@ -74,7 +93,7 @@ void UndoHistory::record(EditRecord edit, EditKind kind) {
     } else {
         const bool sameStep = kind == EditKind::SameStep && !undo_.empty();
         bytes_ += costOf(edit);
-        undo_.push_back({std::move(edit), sameStep, nextState()});
+        undo_.push_back({std::move(edit), sameStep, nextState(), std::move(mark)});
         steps_ += sameStep ? 0 : 1;
     }
     lastKind_ = kind;
@@ -97,6 +116,7 @@ void UndoHistory::trim() {
     }
     if (excess != 0) {
         baseState_ = undo_[excess - 1].state;
+        baseMark_ = undo_[excess - 1].mark;
         undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(excess));
         bytes_ = bytes;
         steps_ = steps;

@@ -9,10 +9,15 @@
 // whatever it is (a selection moved is a removal and an insertion, undone
 // together). The history keeps at most kHistoryBytes of recorded bytes and
 // kHistorySteps steps, dropping the oldest, but always the newest.
+//
+// Each state keeps the deciphered mark its text had, so undo and redo bring
+// it back with the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "text/core/deciphered_mark.h"
 
 namespace text {
 
@@ -33,8 +38,11 @@ class UndoHistory {
   public:
     explicit UndoHistory(std::size_t maxBytes = kHistoryBytes, std::size_t maxSteps = kHistorySteps)
         : maxBytes_(maxBytes), maxSteps_(maxSteps) {}
+    // Back to one state, not deciphered.
     void clear();
-    void record(EditRecord edit, EditKind kind);
+    // mark: the deciphered mark of the text the edit leaves; an edit joins
+    // the step before only under the same mark.
+    void record(EditRecord edit, EditKind kind, DecipheredMark mark = {});
     void closeGroup() { open_ = false; }
 
     bool canUndo() const { return !undo_.empty(); }
@@ -52,15 +60,22 @@ class UndoHistory {
     // exactly when undo and redo lead from one to the other and back without
     // an edit in between. A cleared history starts a state never seen before.
     std::uint64_t state() const;
+    // The deciphered mark of the state the history stands at; null when its
+    // text is not deciphered.
+    const DecipheredMark& mark() const;
+    // Every state that holds mark loses it (the user saved the text in
+    // clear): the mark ends.
+    void endMark(const DecipheredMark& mark);
 
   private:
     struct Entry {
         EditRecord edit;
         bool sameStep;        // undone together with the entry before it
         std::uint64_t state;  // the state after this entry
+        DecipheredMark mark;  // of the state after this entry
     };
 
-    bool joins(const EditRecord& edit, EditKind kind) const;
+    bool joins(const EditRecord& edit, EditKind kind, const DecipheredMark& mark) const;
     void trim();
     std::uint64_t nextState() { return ++lastState_; }
 
@@ -74,6 +89,7 @@ class UndoHistory {
     bool open_ = false;
     std::uint64_t lastState_ = 0;
     std::uint64_t baseState_ = 0;  // the state below the oldest entry
+    DecipheredMark baseMark_;      // its mark
 };
 
 // The edit that undoes edit.

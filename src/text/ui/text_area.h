@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/font_spec.h"
 #include "text/core/edit_session.h"
@@ -74,9 +75,11 @@ class TextArea : public QAbstractScrollArea {
 
     // Told of every change of the bytes (the recovery journal); null for none.
     void setEditObserver(text::EditObserver* observer) { session_.setEditObserver(observer); }
-    // Marks the next replacement as bringing a deciphered text (true) or an
-    // enciphered one (false): a deciphered text is kept off the disk.
-    void setDeciphered(bool deciphered) { session_.setDeciphered(deciphered); }
+    // Marks the next replacement as bringing a deciphered text (a mark) or
+    // an enciphered one (null): a deciphered text is kept off the disk.
+    void setDeciphered(text::DecipheredMark mark) { session_.setDeciphered(std::move(mark)); }
+    // The user saved the text as shown: it is no longer deciphered.
+    void endDeciphered() { session_.endDeciphered(); }
 
     // For the view's helpers and tests.
     const text::TextDocument& document() const { return session_.document(); }
