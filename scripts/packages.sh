@@ -12,6 +12,7 @@ SCRIVANE_PACKAGES=(
     pkg-config libsodium-dev
     libhunspell-dev hunspell-fr poppler-utils
     weston qt6-wayland
+    clang libclang-rt-14-dev
 )
 
 scrivane_install_packages() {

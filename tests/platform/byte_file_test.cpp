@@ -11,11 +11,13 @@
 #include <unistd.h>
 #include "byte_texts.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/core/file_error.h"
 #include "platform/core/system_reason.h"
@@ -59,6 +61,41 @@ class ByteFile : public ::testing::Test {
 
     fs::path dir_;
 };
+
+// While it lives, the system refuses to let a file grow past `bytes`, as a
+// full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    void (*handler_)(int);
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+// The message of the save's failure, empty when it succeeded.
+std::string failureOf(const std::string& path, const std::string& bytes,
+                      const std::string& backupFolder) {
+    try {
+        writeFileBytes(path, bytes, backupFolder);
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -377,4 +414,61 @@ TEST_F(ByteFile, AWriteInPlaceCutShortKeepsTheBackupAndSaysWhere) {
     const fs::path copy = fs::directory_iterator(dir_ / "state")->path();
     EXPECT_EQ(contentOf(copy.string()), old);
     EXPECT_NE(message.find(copy.string()), std::string::npos) << message;
+}
+
+// Two saves in place cut short in a row (a hard-linked file on a full
+// disk): the second must not copy the cut-short file over the backup, which
+// holds the only whole text, and both messages name that backup. Once a
+// save succeeds the file is whole again and the backup goes.
+TEST_F(ByteFile, ASecondWriteInPlaceCutShortKeepsTheWholeBackup) {
+    const std::string old(1000, 'o');
+    put(path("a.txt"), old);
+    fs::create_hard_link(dir_ / "a.txt", dir_ / "b.txt");
+    fs::create_directory(dir_ / "state");
+    std::string first;
+    std::string second;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        first = failureOf(path("a.txt"), std::string(100000, 'n'), path("state"));
+        second = failureOf(path("a.txt"), std::string(200000, 'm'), path("state"));
+    }
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir_ / "state"), fs::directory_iterator()), 1);
+    const std::string copy = fs::directory_iterator(dir_ / "state")->path().string();
+    EXPECT_TRUE(contentOf(copy) == old)
+        << "the backup holds " << contentOf(copy).size() << " bytes, not the old text";
+    EXPECT_NE(first.find(copy), std::string::npos) << first;
+    EXPECT_NE(second.find(copy), std::string::npos) << second;
+    EXPECT_NE(contentOf(path("a.txt")), old) << "the file was cut short";
+
+    writeFileBytes(path("a.txt"), "whole", path("state"));
+    EXPECT_EQ(contentOf(path("b.txt")), "whole");
+    EXPECT_TRUE(fs::is_empty(dir_ / "state"));
+}
+
+// Another file of the same name, saved in place while the first one's
+// backup is kept, gets a backup of its own.
+TEST_F(ByteFile, TheBackupOfAnotherFileOfTheSameNameIsNeverOverwritten) {
+    fs::create_directory(dir_ / "one");
+    fs::create_directory(dir_ / "two");
+    fs::create_directory(dir_ / "state");
+    put(path("one/notes.txt"), "first whole text");
+    put(path("two/notes.txt"), "second whole text");
+    fs::create_hard_link(dir_ / "one/notes.txt", dir_ / "one/link.txt");
+    fs::create_hard_link(dir_ / "two/notes.txt", dir_ / "two/link.txt");
+    std::string first;
+    std::string second;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        first = failureOf(path("one/notes.txt"), std::string(100000, 'n'), path("state"));
+        second = failureOf(path("two/notes.txt"), std::string(100000, 'm'), path("state"));
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(dir_ / "state")) {
+        copies.push_back(contentOf(entry.path().string()));
+    }
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, (std::vector<std::string>{"first whole text", "second whole text"}));
+    EXPECT_NE(first, second);
 }

@@ -219,6 +219,12 @@ TEST_F(PropsStorageTest, StoredTextsOfTheWrongFormFallBackAsTheKindSays) {
         {"Gadget1_Ratio=INF", "Gadget1.Ratio", [](auto& w) { return w.values.ratio == 0.5; }},
         {"Gadget1_Ratio=NAN", "Gadget1.Ratio", [](auto& w) { return w.values.ratio == 0.5; }},
         {"Gadget1_Ratio=1E99999", "Gadget1.Ratio", [](auto& w) { return w.values.ratio == 0.5; }},
+        // Beyond the property's own type, though not beyond the widest one.
+        {"Gadget1_Ratio=1E3038", "Gadget1.Ratio", [](auto& w) { return w.values.ratio == 0.5; }},
+        {"Gadget1_Ratio=-2E308", "Gadget1.Ratio", [](auto& w) { return w.values.ratio == 0.5; }},
+        {"Gadget1_Single=1E39", "Gadget1.Single", [](auto& w) { return w.values.single == 0.25; }},
+        {"Gadget1_Single=3E38", "Gadget1.Single",
+         [](auto& w) { return w.values.single == static_cast<float>(3e38); }},
         {"Gadget1_Variant=hello", "Gadget1.Variant",
          [](auto& w) { return w.values.variant == "hello"; }},
     };

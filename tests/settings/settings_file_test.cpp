@@ -182,6 +182,11 @@ TEST_F(SettingsFileTest, WrittenInCodePage1252WhenEveryCharacterFits) {
          "[S]\r\nName=caf\xC3\xA9\r\nK=\xD0\x9C\xD0\xB8\xD1\x80.txt\r\n"},
         {"bytes that would read as UTF-8", "[S]\r\n", "\xC3\x83\xC2\xA9",
          "[S]\r\nK=\xC3\x83\xC2\xA9\r\n"},
+        // The reader drops one mark: the line's own must not go with it.
+        {"a first line that starts with the mark", "\xEF\xBB\xBF\xEF\xBB\xBF[T]\r\nX=1\r\n", "1",
+         "\xEF\xBB\xBF\xEF\xBB\xBF[T]\r\nX=1\r\n\r\n[S]\r\nK=1\r\n"},
+        {"code page bytes that start like the mark", "\xEF\xBB\xBF\xEF\xBB\xBF\xC5\r\n[S]\r\n", "1",
+         "\xEF\xBB\xBF\xEF\xBB\xBF\xC5\r\n[S]\r\nK=1\r\n"},
     };
     for (const Case& c : cases) {
         SettingsFile file = fileWith(c.before);

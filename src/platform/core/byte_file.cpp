@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -293,6 +295,62 @@ bool replaceByRename(const Target& old, std::string_view bytes, const std::strin
     return true;
 }
 
+// Copies that hold the last whole text of a file that a write in place left
+// cut short, by the file's device and inode. Until the file is whole again
+// its next save keeps that copy: copying the cut-short file over it would
+// lose the only whole text.
+using FileKey = std::pair<dev_t, ino_t>;
+
+std::map<FileKey, std::string>& heldBackups() {
+    static std::map<FileKey, std::string> copies;
+    return copies;
+}
+
+FileKey keyOf(const Target& old) {
+    return {old.info.st_dev, old.info.st_ino};
+}
+
+// The copy held for the file, if it is still there.
+std::optional<std::string> heldBackup(const Target& old) {
+    const auto found = heldBackups().find(keyOf(old));
+    if (found == heldBackups().end()) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::stat(found->second.c_str(), &info) != 0) {
+        heldBackups().erase(found);
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+// The file is whole again: its held copy, if any, is of no more use.
+void releaseBackup(const Target& old) {
+    const auto found = heldBackups().find(keyOf(old));
+    if (found != heldBackups().end()) {
+        ::unlink(found->second.c_str());
+        heldBackups().erase(found);
+    }
+}
+
+// A new file for the copy, never one that exists: it may be the copy
+// another file of the same name holds, or one a crashed run left.
+int createBackupFile(const Target& old, const std::string& backupFolder, std::string& copy) {
+    const std::string stem =
+        backupFolder + "/" + nameOf(old.path) + "." + std::to_string(::getpid());
+    for (int attempt = 0;; ++attempt) {
+        copy = stem;
+        if (attempt > 0) {
+            copy.append("-").append(std::to_string(attempt));
+        }
+        copy.append(".copie");
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST || attempt == 99) {
+            return fd;
+        }
+    }
+}
+
 // A complete copy of the old file in the backup folder, synced, so that a
 // crash during a write in place still leaves it somewhere.
 std::string makeBackup(const Target& old, const std::string& backupFolder,
@@ -304,9 +362,8 @@ std::string makeBackup(const Target& old, const std::string& backupFolder,
     if (in.get() < 0) {
         fail("Impossible de copier", path, errno);
     }
-    const std::string copy =
-        backupFolder + "/" + nameOf(old.path) + "." + std::to_string(::getpid()) + ".copie";
-    Descriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    std::string copy;
+    Descriptor out(createBackupFile(old, backupFolder, copy));
     if (out.get() < 0) {
         // The folder is what cannot be written, not the document.
         const std::string reason = systemReason(errno);
@@ -337,31 +394,43 @@ std::string makeBackup(const Target& old, const std::string& backupFolder,
     return copy;
 }
 
-// Keeps the file itself (its links, its owner, its inode) and changes its
-// bytes, after a backup copy.
-void writeInPlace(const Target& old, std::string_view bytes, const std::string& backupFolder,
-                  const std::string& path) {
-    const std::string copy = makeBackup(old, backupFolder, path);
+// The bytes over the file's own; touched is set once the file may differ.
+void writeOver(const Target& old, std::string_view bytes, const std::string& path, bool& touched) {
     Descriptor fd(::open(old.path.c_str(), O_WRONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        const int error = errno;
-        ::unlink(copy.c_str());
-        fail("Impossible d'écrire", path, error);
+        fail("Impossible d'écrire", path, errno);
     }
+    touched = true;
+    writeAll(fd.get(), bytes, path);
+    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
+        fail("Impossible d'écrire", path, errno);
+    }
+    syncOrFail(fd.get(), path);
+}
+
+// Keeps the file itself (its links, its owner, its inode) and changes its
+// bytes, after a backup copy, or with the copy an earlier failure left.
+void writeInPlace(const Target& old, std::string_view bytes, const std::string& backupFolder,
+                  const std::string& path) {
+    const std::optional<std::string> held = heldBackup(old);
+    const std::string copy = held ? *held : makeBackup(old, backupFolder, path);
+    bool touched = false;
     try {
-        writeAll(fd.get(), bytes, path);
-        if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
-            fail("Impossible d'écrire", path, errno);
-        }
-        syncOrFail(fd.get(), path);
+        writeOver(old, bytes, path, touched);
     } catch (const FileError& error) {
+        if (!touched && !held) {
+            ::unlink(copy.c_str());  // the file is as it was
+            throw;
+        }
         // The file may now be half written: the user is told where the
-        // whole old one is.
+        // whole old one is, and that copy is kept until the file is whole.
+        heldBackups()[keyOf(old)] = copy;
         throw FileError(
             std::string(error.what()) + " ; l'ancien fichier est copié dans « " + copy + " »",
             error.reason());
     }
     ::unlink(copy.c_str());
+    heldBackups().erase(keyOf(old));
 }
 
 [[noreturn]] void tooLarge(const std::string& path, std::size_t largest) {
@@ -438,6 +507,10 @@ void writeFileBytes(const std::string& path, std::string_view bytes,
     }
     if (!replaceByRename(old, bytes, path)) {
         writeInPlace(old, bytes, backupFolder, path);
+        return;
+    }
+    if (old.exists) {
+        releaseBackup(old);
     }
 }
 

@@ -18,7 +18,9 @@ std::string readFileBytes(const std::string& path, std::size_t largest = SIZE_MA
 // leaves the previous file as it was. When a rename would break a hard link,
 // or the folder lets no file be created, or the owner cannot be kept, the
 // file is written in place after a synced copy of it is made in
-// backupFolder (removed once the write is synced). Temporaries left by an
+// backupFolder (removed once the write is synced; while a failed write
+// leaves the file cut short, that copy holds its last whole text and the
+// next saves keep it rather than copy the file again). Temporaries left by an
 // earlier save that never finished are removed. A symbolic link is written
 // through to its target. A file whose permission bits let nobody write is
 // read-only, whoever runs the program.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace settings {
 namespace {
@@ -150,6 +151,23 @@ std::optional<long double> parseFloatText(std::string_view text,
         !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool fitsFloatType(long double value, TFloatType type) {
+    const long double magnitude = std::fabs(value);
+    switch (type) {
+        case TFloatType::ftSingle:
+            return magnitude <= std::numeric_limits<float>::max();
+        case TFloatType::ftDouble:
+            return magnitude <= std::numeric_limits<double>::max();
+        case TFloatType::ftExtended:
+            return std::isfinite(value);
+        case TFloatType::ftComp:
+            return magnitude < 0x1p63L;
+        case TFloatType::ftCurr:
+            return magnitude <= 922337203685477.5807L;
+    }
+    return false;
 }
 
 }  // namespace settings

@@ -22,4 +22,9 @@ std::string formatGeneral(long double value, TFloatType type);
 // nullopt for anything else, including empty text, infinities and NaN.
 std::optional<long double> parseFloatText(std::string_view text, std::string_view decimalSeparator);
 
+// Whether a property of that type can hold the value: a single or a double
+// within its range, a comp within 64-bit integers, a currency within its
+// 922337203685477.5807.
+bool fitsFloatType(long double value, TFloatType type);
+
 }  // namespace settings

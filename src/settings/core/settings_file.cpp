@@ -71,6 +71,14 @@ std::optional<std::string> codePageLine(std::string_view line) {
     return bytes;
 }
 
+// The file's bytes as the reader will take them: bytes that start with the
+// byte-order mark, in either encoding, get one more, since it drops one.
+std::string markedForReading(std::string text) {
+    if (text.starts_with(kUtf8Mark))
+        text.insert(0, kUtf8Mark);
+    return text;
+}
+
 bool isBlankLine(std::string_view text) {
     return trimBlanks(text).empty();
 }
@@ -231,11 +239,13 @@ std::string SettingsFile::fileBytes() const {
     std::string bytes;
     for (const Line& line : lines_) {
         const std::optional<std::string> codePage = codePageLine(line.text);
-        if (!codePage)
-            return contents();
+        if (!codePage) {
+            bytes = contents();
+            break;
+        }
         bytes.append(*codePage).append("\r\n");
     }
-    return bytes;
+    return markedForReading(std::move(bytes));
 }
 
 void SettingsFile::Release() {

@@ -109,8 +109,10 @@ void applyWideChar(const PropInfo& prop, std::string_view text) {
         prop.SetOrdinal(*code);
 }
 
+// A value beyond the property's type would become an infinity there.
 void applyFloat(const PropInfo& prop, std::string_view text, std::string_view separator) {
-    if (const auto value = parseFloatText(text, separator))
+    if (const auto value = parseFloatText(text, separator);
+        value && fitsFloatType(*value, prop.FloatType))
         prop.SetFloat(*value);
 }
 
