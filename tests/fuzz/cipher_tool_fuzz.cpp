@@ -85,10 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options->direction != cipher::Direction::Encipher) {
         return 0;
     }
+    // Forced, since a legacy decryption that does not look like text is
+    // otherwise refused, and the input may be any bytes.
     std::vector<std::string_view> back(args.begin(), args.end());
     for (std::string_view& arg : back) {
         arg = arg == "encrypt" ? std::string_view("decrypt") : arg;
     }
+    back.push_back("--force");
     const Run deciphered = runTool(back, password, run.out);
     require(deciphered.status == 0 && deciphered.out == in, "what is enciphered deciphers back");
     return 0;
