@@ -1,3 +1,5 @@
+// The right-click menu: its entries, their enabling when it opens, and
+// their handlers, in menu order.
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
