@@ -6,40 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "fake_objects.h"
+#include "every_stored_property.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
-#include "settings/core/file_binding.h"
-#include "settings/core/props_storage.h"
 #include "settings/core/settings_file.h"
 
 namespace {
-
-const std::vector<std::string> kStoredLines = {
-    "Gadget1.Number",   "Gadget1.Big",    "Gadget1.Letter",
-    "Gadget1.Wide",     "Gadget1.Mode",   "Gadget1.Flag",
-    "Gadget1.Ratio",    "Gadget1.Single", "Gadget1.Extended",
-    "Gadget1.Text",     "Gadget1.Style",  "Gadget1.Digits",
-    "Gadget1.Variant",  "Gadget1.Lines",  "Gadget1.Items",
-    "mo.Font",          "mo.Color",       "PageControl1.ActivePage",
-    "CheckBox1.Checked"};
-
-// Loads then saves every stored property of a fresh window through file.
-void loadAndSave(settings::SettingsFile& file) {
-    fakes::Window window;
-    settings::TPropsStorage storage;
-    settings::ConnectToFile(storage, file);
-    storage.Section = "TForm1";
-    settings::StoredList list;
-    for (const std::string& line : kStoredLines) {
-        list.push_back({line});
-    }
-    settings::TPropsStorage::ResolveStoredList(window.form, list, true);
-    storage.LoadStoredProps(window.form, list);
-    storage.SaveStoredProps(window.form, list);
-}
 
 // A cleared section takes the blank line before the next one with it, so
 // a save may move blank lines; they hold nothing.
@@ -65,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     settings::SettingsFile file(path);
     (void)file.ReadNumber("TForm1", "Gadget1_Number", 0);
-    loadAndSave(file);
+    loadAndSaveEveryProperty(file);
     file.WriteText("TForm1", "Probe", "valeur « é »");
     require(file.ReadText("tform1", "PROBE", "") == "valeur « é »", "a written key reads back");
     file.Release();
 
     settings::SettingsFile again(path);
     require(again.contents() == file.contents(), "the written file reads back the same");
-    loadAndSave(again);
+    loadAndSaveEveryProperty(again);
     require(withoutBlankLines(again.contents()) == withoutBlankLines(file.contents()),
             "saving what was loaded changes nothing");
     return 0;

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_objects.h"
-#include "settings/core/file_binding.h"
-#include "settings/core/props_storage.h"
+#include "every_stored_property.h"
 #include "settings/core/settings_file.h"
 #include "temp_folder.h"
 
@@ -106,28 +104,6 @@ std::string randomFile(std::mt19937& random) {
     return bytes;
 }
 
-const std::vector<std::string> kStoredLines = {
-    "Gadget1.Number",   "Gadget1.Big",    "Gadget1.Letter",
-    "Gadget1.Wide",     "Gadget1.Mode",   "Gadget1.Flag",
-    "Gadget1.Ratio",    "Gadget1.Single", "Gadget1.Extended",
-    "Gadget1.Text",     "Gadget1.Style",  "Gadget1.Digits",
-    "Gadget1.Variant",  "Gadget1.Lines",  "Gadget1.Items",
-    "mo.Font",          "mo.Color",       "PageControl1.ActivePage",
-    "CheckBox1.Checked"};
-
-void loadEverything(settings::SettingsFile& file) {
-    fakes::Window window;
-    settings::TPropsStorage storage;
-    settings::ConnectToFile(storage, file);
-    storage.Section = "TForm1";
-    settings::StoredList list;
-    for (const std::string& line : kStoredLines)
-        list.push_back({line});
-    settings::TPropsStorage::ResolveStoredList(window.form, list, true);
-    storage.LoadStoredProps(window.form, list);
-    storage.SaveStoredProps(window.form, list);
-}
-
 TEST(RandomSettingsFiles, NeverCrashAndWhatIsWrittenReadsBack) {
     TempFolder folder;
     const std::string path = folder.file("random.ini");
@@ -136,7 +112,7 @@ TEST(RandomSettingsFiles, NeverCrashAndWhatIsWrittenReadsBack) {
         TempFolder::write(path, randomFile(random));
         settings::SettingsFile file(path);
         (void)file.ReadNumber("TForm1", "Gadget1_Number", 0);
-        loadEverything(file);
+        loadAndSaveEveryProperty(file);
         file.ClearSection("TForm1.Gadget1_Lines");
         file.WriteText("TForm1", "Probe", "value " + std::to_string(i));
         ASSERT_EQ(file.ReadText("tform1", "PROBE", ""), "value " + std::to_string(i));
