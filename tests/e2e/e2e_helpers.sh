@@ -92,13 +92,14 @@ outer_rect() {
     echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
 }
 
-# expect_outer NAME ID RECT: the window settles, within five seconds, on the
-# outer rectangle RECT ("left top width height"); a window manager frames a
-# window some time after it is shown.
+# expect_outer NAME ID RECT [FIELDS]: the window settles, within five
+# seconds, on the outer rectangle RECT ("left top width height"), or on its
+# first FIELDS numbers only ("1,2" for the corner); a window manager frames
+# a window some time after it is shown.
 expect_outer() {
-    local actual=""
+    local fields="${4:-1-4}" actual=""
     for _ in $(seq 50); do
-        actual="$(outer_rect "$2")"
+        actual="$(outer_rect "$2" | cut -d' ' -f"$fields")"
         [ "$actual" = "$3" ] && break
         sleep 0.1
     done

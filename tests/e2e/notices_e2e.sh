@@ -22,23 +22,6 @@ mkdir -p "$folder"
 printf '[TForm1]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=1\r\nPixelsPerInch=96\r\n' >"$settings"
 printf 'NormPos=120,90,620,590\r\n' >>"$settings"
 
-# expect_corner NAME ID "LEFT TOP": the window's frame settles on that
-# top-left corner within five seconds.
-expect_corner() {
-    local actual=""
-    for _ in $(seq 50); do
-        actual="$(outer_rect "$2" | cut -d' ' -f1,2)"
-        [ "$actual" = "$3" ] && break
-        sleep 0.1
-    done
-    [ "$actual" = "$3" ]
-    check "$1: frame at $3" $?
-    if [ "$actual" != "$3" ]; then
-        echo "  found: $actual"
-        echo "  frame: $(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null)"
-    fi
-}
-
 start_app "$folder"
 if ! id="$(window_titled "Scrivane v480")"; then
     check "main window shown" 1
@@ -56,9 +39,9 @@ if ! box="$(window_titled "Scrivane")"; then
     finish
     exit
 fi
-expect_corner "notice" "$box" "160 130"
+expect_outer "notice" "$box" "160 130" 1,2
 sleep 1
-expect_corner "notice, a second later" "$box" "160 130"
+expect_outer "notice, a second later" "$box" "160 130" 1,2
 import -window root "$artifacts/notice-placed.png"
 xdotool key Return
 wait_hidden "Scrivane"
